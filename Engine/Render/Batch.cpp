@@ -1,0 +1,133 @@
+#include "Engine/Render/Batch.h"
+
+#include <GLES3/gl3.h>
+#include <glm/geometric.hpp>
+
+#include <cstddef>
+
+namespace engine
+{
+
+namespace
+{
+
+// As many as 16-bit indices can reach.
+constexpr size_t mostQuads = 16384;
+constexpr std::array<GLushort, 6> twoTriangles{0, 1, 2, 2, 1, 3};
+
+// Down to about half its size a picture looks crisper without mipmaps than with them.
+constexpr float mipmapsBelowScale = 0.55f;
+
+bool isShrunk(const Quad& quad, const Texture& texture, float pixelsPerUnit)
+{
+    const Vec2 texels(texture.pixelWidth(), texture.pixelHeight());
+    const auto shrunkTowards = [&](const Vertex& corner) {
+        const Vec2 onScreen = (corner.position - quad[0].position) * pixelsPerUnit;
+        const Vec2 inTexture = (corner.texCoord - quad[0].texCoord) * texels * mipmapsBelowScale;
+        return glm::dot(onScreen, onScreen) < glm::dot(inTexture, inTexture);
+    };
+    return shrunkTowards(quad[1]) || shrunkTowards(quad[2]);
+}
+
+void describeAttribute(Program::Attribute attribute, int count, GLenum type, size_t offset)
+{
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+void applyBlend(Blend blend)
+{
+    switch (blend)
+    {
+    case Blend::Normal:
+        return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Add:
+        return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    case Blend::Erase:
+        return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Keep:
+        return glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    }
+}
+
+} // namespace
+
+Batch::Batch() : _plainWhite(make<Texture>(Bitmap(1, 1, white)))
+{
+    _plainWhite->setSmooth(false);
+
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < mostQuads; ++quad)
+    {
+        for (const GLushort corner : twoTriangles)
+            indices.push_back(GLushort(quad * Quad().size() + corner));
+    }
+
+    // Bound once and for all: nothing else in the engine draws.
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    describeAttribute(Program::Position, 2, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(Program::TexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+    describeAttribute(Program::VertexColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+Batch::~Batch()
+{
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+bool Batch::accepts(const Material& material) const
+{
+    return isEmpty() || (material == _material && size() < mostQuads);
+}
+
+void Batch::add(const Material& material, const Quad& quad, float pixelsPerUnit)
+{
+    if (isEmpty())
+    {
+        _material = material;
+        _held = {material.texture, material.program, material.secondTexture};
+        _shrunk = false;
+        _opaque = material.blend == Blend::Normal && !material.program &&
+                  (!material.texture || material.texture->isOpaque());
+    }
+    _shrunk = _shrunk || (material.texture && isShrunk(quad, *material.texture, pixelsPerUnit));
+    for (const Vertex& corner : quad)
+        _opaque = _opaque && corner.color.a == fullOpacity;
+    _quads.push_back(quad);
+}
+
+void Batch::bindMaterial()
+{
+    if (_material.program)
+    {
+        glActiveTexture(GL_TEXTURE1);
+        (_material.secondTexture ? _material.secondTexture : _plainWhite.get())->bind(false);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    (_material.texture ? _material.texture : _plainWhite.get())->bind(_shrunk);
+
+    // Backgrounds are most of what is filled, and need not be blended.
+    (_opaque ? glDisable : glEnable)(GL_BLEND);
+    applyBlend(_material.blend);
+}
+
+void Batch::draw()
+{
+    bindMaterial();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size() * sizeof(Quad)), _quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(size() * twoTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
+    _quads.clear();
+    _held = {};
+}
+
+} // namespace engine

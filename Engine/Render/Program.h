@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+#include "Engine/Core/Ref.h"
+
+#include <string>
+
+namespace engine
+{
+
+/// A vertex and a fragment shader, linked. docs/content.md lists the names that they are given.
+class Program : public Ref
+{
+public:
+    /// The places of the vertex attributes.
+    enum Attribute
+    {
+        Position,
+        TexCoord,
+        VertexColor,
+    };
+
+    /// A shader's text, and the name by which its faults are reported.
+    struct Source
+    {
+        std::string name;
+        std::string text;
+    };
+
+    /// A shader that does not compile or link is reported and gives null.
+    static Ptr<Program> build(const Source& vertex, const Source& fragment);
+
+    explicit Program(unsigned handle);
+    Program(const Program&) = delete;
+    ~Program() override;
+
+    /// Draws with it from now on, onto a target of `targetSize` design units.
+    void use(Size targetSize);
+    /// Sets a float uniform of the program in use.
+    void setUniform(const char* name, float value) const;
+
+private:
+    unsigned _handle;
+    int _projection;
+    Size _targetSize;
+};
+
+/// The program of two shader files, from `cache<Program>()`. A bad file is reported and gives null.
+Program* loadProgram(const std::string& vertexFile, const std::string& fragmentFile);
+
+/// The code of an error that the graphics library has met since it was last asked, or 0.
+unsigned takeGraphicsError();
+
+} // namespace engine
