@@ -150,7 +150,8 @@ TEST_F(PictureTest, LetteringIsInTheGamesFontsWhateverWeightItAsksFor)
         <text id="title" font-family="Leckerli One">Lumi &amp; me</text></g>)");
     bakePictures(R"("plain.png": {"text": "Lumi & me"}, "bold.png": {}, "title.png": {})");
 
-    // The package has a regular face too, which the machine's own list of fonts would give for the plain text.
+    // The package has a regular face too, which the machine's own list of fonts would give for the plain
+    // text.
     EXPECT_EQ(read("bold.png"), read("plain.png"));
     EXPECT_NE(read("title.png"), read("plain.png"));
     EXPECT_TRUE(has("res/Fonts/Quicksand-Bold.ttf"));
