@@ -1,0 +1,26 @@
+#include "Classes/GUI/Form/LogoScene.h"
+
+#include "Classes/SceneManager.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr Color backdropPink{0xff, 0xa6, 0xcb};
+
+} // namespace
+
+LogoScene::~LogoScene()
+{
+    SceneManager::instance()->removeUnusedTextures();
+}
+
+bool LogoScene::init()
+{
+    if (!Scene::init())
+        return false;
+
+    addChild(create<ColorLayer>(backdropPink));
+    return true;
+}

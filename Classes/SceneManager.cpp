@@ -1,0 +1,53 @@
+#include "Classes/SceneManager.h"
+
+#include "Classes/GUI/Form/LogoScene.h"
+#include "Engine/Core/Cache.h"
+#include "Engine/Core/Director.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Render/Picture.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr float textureReleaseDelay = 0.02f;
+
+Scene* createScene(ESceneID id)
+{
+    return id == ESceneID_Logo ? create<LogoScene>() : nullptr;
+}
+
+} // namespace
+
+SceneManager::SceneManager() : _timers(scheduler().makeTimers()) {}
+
+void SceneManager::onGameInit()
+{
+    files().addSearchPath("res");
+    onStartGame();
+}
+
+void SceneManager::onStatusChanged(ESceneID id)
+{
+    if (id == _currSceneID)
+        return;
+
+    if (Scene* scene = createScene(id))
+    {
+        if (id == ESceneID_Logo)
+            director().runScene(scene);
+        else
+            director().replaceScene(scene);
+        _currScene = scene;
+    }
+    _currSceneID = id;
+}
+
+void SceneManager::removeUnusedTextures()
+{
+    cache<SpriteFrame>().removeUnused();
+    // A scene calls this from its destructor, while its children still hold their textures.
+    _timers->once("SCHEDULE_CLEAR", textureReleaseDelay, [] { cache<Texture>().removeUnused(); });
+}
