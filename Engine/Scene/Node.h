@@ -123,13 +123,13 @@ public:
     template <class T = Node>
     T* findChild(std::string_view name) const
     {
-        return dynamic_cast<T*>(named(name, false));
+        return static_cast<T*>(named(name, isA<T>, false));
     }
     /// The node of that name and type anywhere below, the nearest first, or null.
     template <class T = Node>
     T* findBelow(std::string_view name) const
     {
-        return dynamic_cast<T*>(named(name, true));
+        return static_cast<T*>(named(name, isA<T>, true));
     }
     /// The child with that tag and type, or null.
     template <class T = Node>
@@ -251,7 +251,13 @@ private:
         long startFrame;
     };
 
-    Node* named(std::string_view name, bool anywhereBelow) const;
+    template <class T>
+    static bool isA(const Node* node)
+    {
+        return dynamic_cast<const T*>(node) != nullptr;
+    }
+
+    Node* named(std::string_view name, bool (*fits)(const Node*), bool anywhereBelow) const;
     Node* tagged(int tag) const;
     void insertInOrder(Ptr<Node> child);
     void adoptStandIn(Node* standIn, std::string_view name);

@@ -128,13 +128,13 @@ void Node::stopTree()
         child->stopTree();
 }
 
-Node* Node::named(std::string_view name, bool anywhereBelow) const
+Node* Node::named(std::string_view name, bool (*fits)(const Node*), bool anywhereBelow) const
 {
     for (std::deque<const Node*> parents{this}; !parents.empty(); parents.pop_front())
     {
         for (const Ptr<Node>& child : parents.front()->_children)
         {
-            if (child->name() == name)
+            if (child->name() == name && fits(child.get()))
                 return child.get();
             if (anywhereBelow)
                 parents.push_back(child.get());
