@@ -107,6 +107,8 @@ ParticleSettings ParticleSettings::parse(const std::string& text)
                     "area",    "life",    "direction", "speed", "rotation", "spin",          "size",
                     "palette", "gravity", "drag",      "scale", "color",    "opacity"});
     ParticleSettings settings{root["texture"].as<std::string>(), parseBlend(root), root.get("free", false)};
+    if (settings.texture.empty())
+        root["texture"].fail("expected the name of a picture");
     parseEmission(root, settings);
     parseBirth(root, settings);
     parseAgeing(root, settings);

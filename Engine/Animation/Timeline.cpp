@@ -36,6 +36,19 @@ bool isNamedBy(const Node& node, std::string_view path)
            isNamedBy(*node.parent(), path.substr(0, slash));
 }
 
+// `top` or a node below it, the nearest first.
+Node* findTrackTarget(Node& top, std::string_view path)
+{
+    for (std::deque<Node*> waiting{&top}; !waiting.empty(); waiting.pop_front())
+    {
+        if (isNamedBy(*waiting.front(), path))
+            return waiting.front();
+        for (const Ptr<Node>& child : waiting.front()->children())
+            waiting.push_back(child.get());
+    }
+    return nullptr;
+}
+
 Pose poseOf(const Node& node)
 {
     return {node.position(), node.rotation(),       node.scale(),
@@ -81,18 +94,6 @@ std::vector<std::string> TimelineSet::targets() const
             paths.insert(track.path);
     }
     return {paths.begin(), paths.end()};
-}
-
-Node* findTrackTarget(Node& top, std::string_view path)
-{
-    for (std::deque<Node*> waiting{&top}; !waiting.empty(); waiting.pop_front())
-    {
-        if (isNamedBy(*waiting.front(), path))
-            return waiting.front();
-        for (const Ptr<Node>& child : waiting.front()->children())
-            waiting.push_back(child.get());
-    }
-    return nullptr;
 }
 
 void Timeline::play(const std::string& name, bool loop)

@@ -34,10 +34,6 @@ struct TimelineSet : Ref
     std::map<std::string, Animation> animations;
 };
 
-/// The node that a track's path names: `top` or a node below it, the nearest first, whose own name and those
-/// of its ancestors end with the path. Null when there is none.
-Node* findTrackTarget(Node& top, std::string_view path);
-
 /// Plays a layout's animations, one at a time, on the node that runs it: `node->run(timeline)`.
 /// Tracks that find no node there are ignored.
 class Timeline : public Activity
