@@ -3,7 +3,9 @@
 #include "Tools/Bake/Art/Manifests.h"
 #include "Tools/Bake/Art/Svg.h"
 #include "Tools/Bake/AssetFolder.h"
+#include "Tools/Bake/Data/Animations.h"
 #include "Tools/Bake/Data/Copies.h"
+#include "Tools/Bake/Data/Layouts.h"
 #include "Tools/Bake/Fonts.h"
 
 #include <algorithm>
@@ -62,6 +64,8 @@ Report bakeContent(const Options& options)
     Plan plan(problems);
     fonts().addTo(plan);
     planArt(sources, plan, problems);
+    planLayouts(sources, plan, problems);
+    planAnimations(sources, plan);
     planCopies(sources, plan);
 
     Report report;

@@ -1,5 +1,6 @@
 #include "Tools/Bake/Art/SvgRules.h"
 
+#include "Tools/Bake/Art/SvgSyntax.h"
 #include "Tools/Bake/Fonts.h"
 
 #include <fmt/core.h>
@@ -67,6 +68,10 @@ const Words attributes = wordsOf(
     "targetX "
     "targetY type values xChannelSelector yChannelSelector z");
 
+const Words numberAttributes =
+    wordsOf("cx cy fill-opacity height offset opacity points r rx ry stdDeviation stop-opacity "
+            "stroke-opacity stroke-width viewBox width x x1 x2 y y1 y2");
+const Words transformAttributes = wordsOf("gradientTransform patternTransform transform");
 const Words colorAttributes = wordsOf("color fill flood-color lighting-color stop-color stroke");
 // The other colour words are left out, since "pink" is far more often a slip for "$pink" than meant.
 const Words colorWords =
@@ -89,6 +94,15 @@ bool isColor(std::string_view value)
 std::string_view unquoted(std::string_view value)
 {
     return value.size() > 1 && value.starts_with('\'') ? value.substr(1, value.size() - 2) : value;
+}
+
+bool isWellFormed(std::string_view attribute, std::string_view value)
+{
+    if (attribute == "d")
+        return isPathData(value);
+    if (transformAttributes.contains(attribute))
+        return isTransformList(value);
+    return !numberAttributes.contains(attribute) || isNumberList(value);
 }
 
 bool isFitTarget(std::string_view attribute, std::string_view element)
@@ -117,6 +131,8 @@ void checkAttribute(std::string_view name, std::string_view value)
 {
     if (!attributes.contains(name))
         throw ContentError(fmt::format("the attribute \"{}\" is unknown or has no effect", name));
+    if (!isWellFormed(name, value))
+        throw ContentError(fmt::format("the value of \"{}\" is malformed", name));
     if (colorAttributes.contains(name) && !isColor(value))
         throw ContentError(fmt::format("\"{}\" is not a colour such as \"$pink\" or \"#f2589c\"", value));
     if (name == "font-family" && !fonts().hasFamily(unquoted(value)))
