@@ -15,8 +15,9 @@ using namespace engine;
 namespace
 {
 
-constexpr const char* noticeLayout = "res/Desktop/notice.json";
-constexpr const char* dialogLayout = "res/Desktop/dialog.json";
+constexpr const char* noticeLayout = "Desktop/notice.json";
+constexpr const char* messageLayout = "Desktop/message.json";
+constexpr const char* leavingLayout = "Desktop/leaving.json";
 constexpr int noticeTag = 1;
 constexpr int noticeZ = 0;
 constexpr int dialogZ = 1;
@@ -57,17 +58,14 @@ void closeOnTap(Node* popup, Widget* button, std::function<void()> then = {})
     });
 }
 
-// The layout holds the parts of both kinds of dialog.
-void putUpDialog(const std::string& words, const char* kind, std::function<void()> onYes)
+void putUpDialog(const char* layout, const std::string& words, std::function<void()> onYes)
 {
     if (isUp(words))
         return;
-    Node* popup = putUp(dialogLayout, words, dialogZ);
+    Node* popup = putUp(layout, words, dialogZ);
     popup->child("Backdrop")->setSize(director().windowSize());
-    Node* parts = popup->below(kind);
-    parts->setVisible(true);
-    closeOnTap(popup, parts->child<Button>("Yes"), std::move(onYes));
-    if (auto* no = parts->findChild<Button>("No"))
+    closeOnTap(popup, popup->below<Button>("Yes"), std::move(onYes));
+    if (auto* no = popup->findBelow<Button>("No"))
         closeOnTap(popup, no);
 }
 
@@ -86,12 +84,12 @@ void showNotice(const std::string& words)
 
 void showMessage(const std::string& words)
 {
-    putUpDialog(words, "Message", {});
+    putUpDialog(messageLayout, words, {});
 }
 
 void askToLeave(std::function<void()> onYes)
 {
-    putUpDialog("Leave the game?", "Leaving", std::move(onYes));
+    putUpDialog(leavingLayout, "Leave the game?", std::move(onYes));
 }
 
 bool dismissPopup()

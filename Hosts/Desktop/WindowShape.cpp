@@ -1,5 +1,7 @@
 #include "Hosts/Desktop/WindowShape.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 

@@ -67,7 +67,7 @@ private:
 
 TEST_F(RealWindowTest, DrawsTakesInputAndQuits)
 {
-    constexpr int tickY = 170;
+    constexpr int tickY = 160;
     const std::string save = home.write("old.db", "This is no saved game.");
     Process game = start({"--size", "640x960", "--save", save});
 
