@@ -25,7 +25,7 @@ constexpr float videoSeconds = 1;
 constexpr const char* mailerTimer = "mailer";
 constexpr float mailerInterval = 0.25f;
 
-constexpr const char* noMail = "E-mail is not set up here. Your photo is in Pictures!";
+constexpr const char* noMail = "No e-mail here.\nYour photo is safe in Pictures!";
 
 // They outlast every scene, and wait while the game is in the background.
 Timers& hostTimers()
@@ -63,14 +63,13 @@ void DesktopHost::addAdMethods()
 // A desktop has none of these pages. A few kind words show that the button did work.
 void DesktopHost::addPageMethods()
 {
-    addAction("More", [] { showNotice("No more games here. Have fun with this one!"); });
-    addAction("showOffer", [] { showNotice("No offers here. Play to win more coins!"); });
+    addAction("More", [] { showNotice("No other games.\nEnjoy this one!"); });
+    addAction("showOffer", [] { showNotice("No offers here.\nPlay to win coins!"); });
     addAction("share", [] { showNotice("Show your new look to a friend!"); });
-    addAction("comment", [] { showNotice("Thank you! We are glad you like it."); });
-    addAction("showfacebook", [] { showNotice("No page to visit here. Thank you for playing!"); });
-    addAction("showParentsMail", [] { showNotice("For grown-ups: no ads, nothing to buy, no internet."); });
-    // Yes would put a message of the game's in place of the social page, and of the gifts that come from it
-    // there are none.
+    addAction("comment", [] { showNotice("Thank you!\nGlad you like it."); });
+    addAction("showfacebook", [] { showNotice("No page to visit.\nThanks for playing!"); });
+    addAction("showParentsMail", [] { showNotice("For grown-ups:\nno ads, no internet,\nnothing to buy."); });
+    // With no social page there are no gifts from it, and no call for the game's own message about it.
     for (const char* name : {"getfacebooktype", "giftype", "getlift"})
         addAnswer(name, false);
 }

@@ -25,9 +25,8 @@ namespace
 
 using Messages = std::vector<std::string>;
 
-void runFrames(const DesktopHost& host, Messages& messages)
+void runFrames(Window& window, const DesktopHost& host, Messages& messages)
 {
-    Window window;
     FramePacer pacer;
     while (!window.isClosed() && !host.wantsToQuit())
     {
@@ -72,10 +71,12 @@ int play(const Options& options, std::unique_ptr<Application> game, std::functio
     const auto calendar = [] { return std::time(nullptr); };
     Director director({programFolder() / "assets", store, *sound, host, calendar, std::random_device()()},
                       std::move(game));
-    if (!openWindow(options) || !director.launch())
+    const ViewOptions view = viewFor(options);
+    if (!director.openView(view) || !director.launch())
         return EXIT_FAILURE;
 
-    runFrames(host, messages);
+    Window window(view.size);
+    runFrames(window, host, messages);
     // One more try for whatever a full disk has held back.
     store.flush();
     return EXIT_SUCCESS;

@@ -58,14 +58,14 @@ bool connectToDisplay()
     return startVideo(false);
 }
 
-bool openWindow(const Options& options)
+ViewOptions viewFor(const Options& options)
 {
-    return director().openView({.title = gameTitle,
-                                .size = options.size.value_or(sizeToFit(roomOn(firstDisplay))),
-                                .fullscreen = options.fullscreen});
+    return {.title = gameTitle,
+            .size = options.size.value_or(sizeToFit(roomOn(firstDisplay))),
+            .fullscreen = options.fullscreen};
 }
 
-Window::Window() : _window(director().view()->window()), _shape(director().view()->frameSize())
+Window::Window(Size shape) : _window(director().view()->window()), _shape(shape)
 {
     // Nothing is typed, and an input method would keep Escape for itself.
     SDL_StopTextInput();

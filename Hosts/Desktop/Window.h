@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Input/Touch.h"
+#include "Engine/Render/View.h"
 #include "Hosts/Desktop/Options.h"
 #include "Hosts/Desktop/WindowShape.h"
 
@@ -12,15 +13,16 @@ namespace desktop
 /// Connects to the display. Logs why and answers false when there is none.
 bool connectToDisplay();
 
-/// Opens the director's view as the options ask. Logs why and answers false when it cannot.
-bool openWindow(const Options& options);
+/// The view that the options ask for, on the display that is connected.
+engine::ViewOptions viewFor(const Options& options);
 
 /// The director's view as a window on a desktop: the mouse is the finger, Escape is the back key, and
 /// minimising is the background.
 class Window
 {
 public:
-    Window();
+    /// `shape` is the size that the view was opened with.
+    explicit Window(engine::Size shape);
 
     /// Hands all that has happened to the engine.
     void handleEvents();

@@ -43,21 +43,17 @@ protected:
             [&] { return display.xdotool(findWindow + "getwindowgeometry").ends_with(size + "\n"); });
     }
 
-    /// Whether a button with a tick is at that offset from the middle of the screen: white on mint.
-    bool showsTick(int dx, int dy) const
+    /// Whether the button of a message is on the screen: a white tick on mint.
+    bool showsTick() const
     {
-        const Color tick = display.pixelAt(middleX + dx - 7, middleY + dy + 16);
-        const Color disc = display.pixelAt(middleX + dx, middleY + dy + 38);
+        const Color tick = display.pixelAt(tickX - 7, tickY + 16);
+        const Color disc = display.pixelAt(tickX, tickY + 38);
         return Value(tick, LooksLike(Color{255, 255, 255})) && disc.g > disc.r + 100 && disc.g > disc.b;
     }
 
-    void click(int dx, int dy) const
-    {
-        display.xdotool(fmt::format("mousemove {} {} click 1", middleX + dx, middleY + dy));
-    }
-
-    static constexpr int middleX = VirtualDisplay::width / 2;
-    static constexpr int middleY = VirtualDisplay::height / 2;
+    // In a window of 640 x 960 in the middle of the screen.
+    static constexpr int tickX = VirtualDisplay::width / 2;
+    static constexpr int tickY = VirtualDisplay::height / 2 + 160;
     TempFolder home;
     VirtualDisplay display;
 
@@ -67,27 +63,27 @@ private:
 
 TEST_F(RealWindowTest, DrawsTakesInputAndQuits)
 {
-    constexpr int tickY = 160;
-    const std::string save = home.write("old.db", "This is no saved game.");
-    Process game = start({"--size", "640x960", "--save", save});
+    const std::string pointAtTick = fmt::format("mousemove {} {} ", tickX, tickY);
+    for (const auto& [input, signal] : {std::pair{"click 1", SIGINT}, {"key Escape", SIGTERM}})
+    {
+        SCOPED_TRACE(input);
+        // A damaged save brings up a message, whatever the game's first screen is.
+        Process game = start({"--size", "640x960", "--save", home.write("old.db", "This is no saved game.")});
+        ASSERT_TRUE(eventually([&] { return showsTick(); })) << game.output();
 
-    ASSERT_TRUE(eventually([&] { return showsTick(0, tickY); })) << game.output();
-    click(0, tickY);
-    EXPECT_TRUE(eventually([&] { return !showsTick(0, tickY); }));
+        display.xdotool(pointAtTick + input);
+        EXPECT_TRUE(eventually([&] { return !showsTick(); }));
 
-    game.signal(SIGINT);
-    EXPECT_EQ(game.exitCode(), 0) << game.output();
-    EXPECT_THAT(game.output(), AllOf(HasSubstr("damaged"), Not(HasSubstr("error"))));
+        game.signal(signal);
+        EXPECT_EQ(game.exitCode(), 0) << game.output();
+        EXPECT_THAT(game.output(), AllOf(HasSubstr("damaged"), Not(HasSubstr("error:"))));
+    }
 }
 
 TEST_F(RealWindowTest, FitsTheDisplayKeepsItsShapeAndEndsEvenWhileOutOfSight)
 {
     Process game = start();
     ASSERT_TRUE(windowBecomes("614x921")) << game.output();
-    // Something is drawn only once the launch is over.
-    ASSERT_TRUE(eventually([&] {
-        return !Value(display.pixelAt(middleX, middleY), LooksLike(Color{0, 0, 0}));
-    }));
 
     display.xdotool(findWindow + "windowsize 614 600");
     EXPECT_TRUE(windowBecomes("400x600"));

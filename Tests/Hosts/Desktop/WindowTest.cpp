@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         DesktopTest::SetUp();
-        window.emplace();
+        window.emplace(director().windowSize());
         frame();
     }
 
