@@ -1,6 +1,7 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
+#include "Classes/Daily.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
@@ -41,6 +42,7 @@ bool AppDelegate::onLaunch()
     director().setFrameInterval(frameInterval);
 
     SceneManager::instance()->onGameInit();
+    runDailyBlock(director().now());
     return true;
 }
 

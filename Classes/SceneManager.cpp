@@ -1,6 +1,10 @@
 #include "Classes/SceneManager.h"
 
+#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/LogoScene.h"
+#include "Classes/Json/ConfigDataCenter.h"
+#include "Classes/Platform/SaveManage.h"
+#include "Classes/Platform/SoundManage.h"
 #include "Engine/Core/Cache.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Files.h"
@@ -23,10 +27,19 @@ Scene* createScene(ESceneID id)
 
 SceneManager::SceneManager() : _timers(scheduler().makeTimers()) {}
 
+SceneManager::~SceneManager()
+{
+    EntityMgr::release();
+    ConfigDataCenter::release();
+    SoundManage::release();
+    SaveManage::release();
+}
+
 void SceneManager::onGameInit()
 {
     files().addSearchPath("res");
     onStartGame();
+    installMinigameHooks();
 }
 
 void SceneManager::onStatusChanged(ESceneID id)

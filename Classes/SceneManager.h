@@ -20,6 +20,8 @@ class SceneManager : public kiv::Singleton<SceneManager>
 {
 public:
     SceneManager();
+    /// Releases the player, the configuration, the sound and the settings.
+    ~SceneManager() override;
 
     /// Starts the game. The player exists from here on.
     void onGameInit();
@@ -32,10 +34,16 @@ public:
     ESceneID getCurrSceneID() const { return _currSceneID; }
     engine::Scene* getCurrScene() const { return _currScene.get(); }
 
+    /// Hands over to the mini-games. When they are left, a win is paid and the music comes back.
+    void gotoMinigame();
+
     /// Frees the pictures that nothing shows any more, after a scene or a big panel has ended.
     void removeUnusedTextures();
 
 private:
+    void installMinigameHooks();
+    void onMinigameLeft(int result);
+
     ESceneID _currSceneID = ESceneID_None;
     engine::Weak<engine::Scene> _currScene;
     engine::Ptr<engine::Timers> _timers;

@@ -1,5 +1,6 @@
 #include "Classes/GUI/Form/LogoScene.h"
 
+#include "Classes/Entity/EntityMgr.h"
 #include "Classes/SceneManager.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ bool LogoScene::init()
     if (!Scene::init())
         return false;
 
+    EntityMgr::instance()->createPlayer();
     addChild(create<ColorLayer>(backdropPink));
     return true;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ctime>
+
+/// The rewarded videos that the store offers in a day.
+inline constexpr int storeVideosPerDay = 10;
+
+/// At the first launch of a local day: counts the day, renews the store's videos and calls the first girl
+/// back. After the eighth such day it does nothing any more.
+void runDailyBlock(std::time_t now);
+
+/// Takes one from the store's videos, if any are left.
+void spendStoreVideo();

@@ -1,0 +1,15 @@
+#pragma once
+
+/// The `ItemSubMenu` entries that the code names.
+namespace subMenuIds
+{
+
+/// No entry: no demand yet, no house yet.
+inline constexpr int none = -1;
+
+/// The two things in the social gift, and the picture that announces them.
+inline constexpr int socialGiftBackground = 185;
+inline constexpr int socialGiftDress = 195;
+inline constexpr int socialGiftPicture = 196;
+
+} // namespace subMenuIds

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+/// The names under which the parts of the game tell each other of changes.
+namespace notices
+{
+
+/// Coins have been won, and the room screen or the hub is to pay them in a shower. Carries the amount.
+inline constexpr std::string_view goldWonInRoom = "GAME_ZHONG_GLOB";
+inline constexpr std::string_view goldWonInHub = "Glob_lucky";
+/// Coins have been paid on the home screen, which is to say so.
+inline constexpr std::string_view goldPaidAtHome = "TANGCHU_GLOB";
+/// The coin counter is out of date. Carries the new total.
+inline constexpr std::string_view goldTotalChanged = "TOTAL_GLOB";
+
+/// A screen is to close.
+inline constexpr std::string_view closeStore = "REMOVE_STORY";
+inline constexpr std::string_view closeAchievements = "REMOVE_UIAchievement";
+inline constexpr std::string_view closeHouseChooser = "REMOVE_HOME";
+
+/// A video that the store did not ask for has earned its reward.
+inline constexpr std::string_view videoFinished = "ENotify_Finish_WatchVideo";
+/// A video has started the cool-down, or the cool-down has ended.
+inline constexpr std::string_view videoCooldownChanged = "UPDATE_FREE";
+
+/// The red dot of the More or the Coins button is due again.
+inline constexpr std::string_view moreDotDue = "NOT_MORE_DOT_VISIT";
+inline constexpr std::string_view coinsDotDue = "NOT_COINS_DOT_VISIT";
+
+/// The social gift has been paid; and, a moment later, it is being announced.
+inline constexpr std::string_view socialGiftPaid = "UPDATE_FACEIM";
+inline constexpr std::string_view socialGiftAnnounced = "FACEBOOK_jib";
+
+} // namespace notices

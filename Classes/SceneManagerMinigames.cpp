@@ -1,0 +1,57 @@
+#include "Classes/Entity/EntityMgr.h"
+#include "Classes/Minigames/MiniGTools.h"
+#include "Classes/Platform/KivSDK.h"
+#include "Classes/Platform/SoundManage.h"
+#include "Classes/SceneManager.h"
+#include "Engine/Action/Actions.h"
+
+using namespace engine;
+
+namespace
+{
+
+constexpr float musicReturnDelay = 0.5f;
+
+KivSDK& sdk()
+{
+    return *KivSDK::instance();
+}
+
+} // namespace
+
+void SceneManager::installMinigameHooks()
+{
+    MiniGTools& seam = *MiniGTools::getInstance();
+    seam._isSoundEnabledFunc = [] { return SoundManage::instance()->isSoundOn(); };
+    seam._isNativeAdLoadedFunc = [] { return sdk().HaveNativeAd(); };
+    seam._showNativeAdFunc = [](const Rect& box, int type) { sdk().showNativeWithRect(box, type); };
+    seam._hideNativeAdFunc = [] { sdk().HideNativeAd(); };
+    seam._showLoadingNativeAdFunc = [] { sdk().ShowNativeAdForLoading(); };
+    seam._showPop1Func = [] { sdk().showPopADBegin(true); };
+    seam._showPop2Func = [] { sdk().showPopADEnd(true); };
+    seam._popConfirmFunc = [] {
+        if (sdk().CanPopAdShow())
+            sdk().ResetPopAdLimit();
+    };
+    seam._showNormalPopAdFunc = [] { sdk().showPopAD(); };
+    seam._hidePopAdFunc = [] { sdk().ExitAD(); };
+    seam._isRejectPopAndNativeFunc = [] { return !sdk().IsNativeWithPop(); };
+    seam._isShowRandomPopAvailableFunc = [] { return sdk().CheckPopAdShow(); };
+}
+
+void SceneManager::gotoMinigame()
+{
+    sdk().ShowUmEvent(analytics::miniGamesEntered);
+    SoundManage::instance()->stopMusic();
+    MiniGTools::getInstance()->SetResultCallback([this](int result) { onMinigameLeft(result); });
+}
+
+void SceneManager::onMinigameLeft(int result)
+{
+    sdk().HideNativeAd();
+    if (result == MINI_RESULT_SUCCESS)
+        player().jiesuan();
+    // The scene is still covered, so the delay starts when it is back on stage.
+    if (_currScene)
+        _currScene->run(sequence(delay(musicReturnDelay), call([] { player().soundpl(); })));
+}
