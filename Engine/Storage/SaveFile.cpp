@@ -98,7 +98,7 @@ void SaveFile::setAside(std::string_view reason)
     logWarning("The save {} is damaged ({}). It is kept as {}, and a new game starts.", _path.string(),
                reason, name.filename().string());
     if (_tellPlayer)
-        _tellPlayer("Your saved game was damaged, so a new one begins.");
+        _tellPlayer("Your save was damaged.\nA new game begins.");
 }
 
 bool SaveFile::write(const StoredValues& changes)
@@ -129,7 +129,7 @@ void SaveFile::reportUnsaved(std::string_view reason)
         return;
     logWarning("The game cannot be saved in {} ({}). Play goes on.", _path.string(), reason);
     if (_tellPlayer)
-        _tellPlayer("Your game cannot be saved right now. You can still play!");
+        _tellPlayer("Saving is not working.\nYou can still play!");
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Files.h"
 #include "Engine/Storage/Database.h"
+#include "Tests/Support/Eventually.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -110,15 +111,13 @@ TEST_F(SaveFileTest, RefusesASecondCopyByAnyNameButIsNotHeldByAProgramThatTheFir
     EXPECT_THAT(log.take(), AllOf(SizeIs(2), Each(HasSubstr("already running"))));
     EXPECT_TRUE(first->write(coins));
 
-    std::string name = "sleep", seconds = "60";
+    std::string name = "sleep", seconds = "120";
     char* arguments[] = {name.data(), seconds.data(), nullptr};
     pid_t program = 0;
     ASSERT_EQ(posix_spawnp(&program, name.c_str(), nullptr, nullptr, arguments, environ), 0);
     first.reset();
     // The program may take a moment more to let go of what it does not inherit.
-    for (int attempt = 0; attempt < 500 && !(first = open()); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(first);
+    EXPECT_TRUE(eventually([&] { return open() != nullptr; }));
     kill(program, SIGKILL);
     waitpid(program, nullptr, 0);
 }
