@@ -1,6 +1,7 @@
 #include "Hosts/Desktop/Window.h"
 
 #include "Engine/Core/Director.h"
+#include "Engine/Core/FramePacer.h"
 #include "Engine/Input/InputQueue.h"
 #include "Hosts/Desktop/Popups.h"
 
@@ -78,9 +79,25 @@ void Window::handleEvents()
     keepShape();
 }
 
-void Window::waitForEvent() const
+void Window::runFrames(const std::function<bool()>& betweenFrames)
 {
-    SDL_WaitEventTimeout(nullptr, longestWaitMs);
+    FramePacer pacer;
+    while (!_closed && betweenFrames())
+    {
+        if (_minimised)
+        {
+            SDL_WaitEventTimeout(nullptr, longestWaitMs);
+            handleEvents();
+            pacer.restart();
+            continue;
+        }
+
+        director().draw();
+        director().view()->present();
+        const float seconds = pacer.waitForFrame(director().frameInterval());
+        handleEvents();
+        director().step(seconds);
+    }
 }
 
 void Window::handle(const SDL_Event& event)

@@ -24,10 +24,11 @@ public:
     /// `shape` is the size that the view was opened with.
     explicit Window(engine::Size shape);
 
+    /// Plays frame after frame, asleep in between and while minimised, until the window is closed or
+    /// `betweenFrames` answers false.
+    void runFrames(const std::function<bool()>& betweenFrames);
     /// Hands all that has happened to the engine.
     void handleEvents();
-    /// Sleeps until something happens.
-    void waitForEvent() const;
 
     bool isMinimised() const { return _minimised; }
     /// Whether the window has been closed, or the process has been told to end.

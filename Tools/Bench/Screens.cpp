@@ -38,11 +38,13 @@ ScreenCost measure(const std::string& name, robot::HeadlessEngine& game)
 {
     const Size screen = director().windowSize();
     const auto veil = make<Texture>(Bitmap(int(screen.width), int(screen.height), {255, 166, 203, 200}));
-    const auto times = medianMilliseconds({[&] { game.step(); }, drawToTheEnd, [&] { drawOneLayer(veil.get()); }});
+    const auto times =
+        medianMilliseconds({[&] { game.step(); }, drawToTheEnd, [&] { drawOneLayer(veil.get()); }});
 
     const long before = renderer().counters().drawCalls;
     drawToTheEnd();
-    return {name, renderer().counters().drawCalls - before, times[0], times[1], (times[0] + times[1]) / times[2]};
+    return {name, renderer().counters().drawCalls - before, times[0], times[1],
+            (times[0] + times[1]) / times[2]};
 }
 
 } // namespace

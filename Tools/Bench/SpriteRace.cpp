@@ -52,7 +52,8 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         _window = SDL_CreateWindow("", 0, 0, int(screen.width), int(screen.height), SDL_WINDOW_OPENGL);
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, spriteSide, spriteSide);
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, spriteSide,
+                                     spriteSide);
         if (!_texture)
             throw std::runtime_error(SDL_GetError());
         SDL_UpdateTexture(_texture, nullptr, softDisc().pixels().data(), spriteSide * sizeof(Color));
@@ -71,7 +72,8 @@ public:
         SDL_RenderClear(_renderer);
         for (const auto& [position, degrees] : _starts)
         {
-            const SDL_FRect box{position.x - spriteSide / 2.0f, _height - position.y - spriteSide / 2.0f, spriteSide, spriteSide};
+            const SDL_FRect box{position.x - spriteSide / 2.0f, _height - position.y - spriteSide / 2.0f,
+                                spriteSide, spriteSide};
             SDL_RenderCopyExF(_renderer, _texture, nullptr, &box, degrees + _turned, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(_renderer);
@@ -114,10 +116,13 @@ SpriteRace runSpriteRace()
     const Size screen = director().windowSize();
     std::vector<Start> starts;
     for (int i = 0; i < spriteCount; ++i)
-        starts.push_back({Vec2{dice().fraction(), dice().fraction()} * screen.extent(), dice().around(0, 180)});
+        starts.push_back(
+            {Vec2{dice().fraction(), dice().fraction()} * screen.extent(), dice().around(0, 180)});
     putUpSprites(starts);
 
-    const auto useEngine = [context = SDL_GL_GetCurrentContext()] { SDL_GL_MakeCurrent(director().view()->window(), context); };
+    const auto useEngine = [context = SDL_GL_GetCurrentContext()] {
+        SDL_GL_MakeCurrent(director().view()->window(), context);
+    };
     const auto engineFrame = [&] {
         useEngine();
         game.step();

@@ -24,14 +24,15 @@ double worst(const Tour& tour, double ScreenCost::*figure)
 
 void printTable(const Tour& tour, const SpriteRace& race)
 {
-    fmt::print("\n{:<16}{:>12}{:>12}{:>12}{:>12}\n", "screen", "draw calls", "update ms", "draw ms", "layers");
+    fmt::print("\n{:<16}{:>12}{:>12}{:>12}{:>12}\n", "screen", "draw calls", "update ms", "draw ms",
+               "layers");
     for (const ScreenCost& screen : tour.screens)
     {
-        fmt::print("{:<16}{:>12}{:>12.3f}{:>12.2f}{:>12.2f}\n", screen.name, screen.drawCalls, screen.updateMilliseconds,
-                   screen.drawMilliseconds, screen.layers);
+        fmt::print("{:<16}{:>12}{:>12.3f}{:>12.2f}{:>12.2f}\n", screen.name, screen.drawCalls,
+                   screen.updateMilliseconds, screen.drawMilliseconds, screen.layers);
     }
-    fmt::print("\nsprites: {:.2f} ms in {} draw call(s); SDL_Renderer: {:.2f} ms\n", race.engineMilliseconds, race.drawCalls,
-               race.sdlMilliseconds);
+    fmt::print("\nsprites: {:.2f} ms in {} draw call(s); SDL_Renderer: {:.2f} ms\n", race.engineMilliseconds,
+               race.drawCalls, race.sdlMilliseconds);
 }
 
 } // namespace

@@ -38,11 +38,16 @@ int main(int argc, char** argv)
     std::vector<std::string> presets;
 
     CLI::App app("Plays Lumi Wardrobe by a script, with no window. docs/robot.md has the language.");
-    app.add_option("--size", size, "The screen in pixels")->type_name("640x960")->delimiter('x')->check(CLI::Range(1, longestSide).description(""));
+    app.add_option("--size", size, "The screen in pixels")
+        ->type_name("640x960")
+        ->delimiter('x')
+        ->check(CLI::Range(1, longestSide).description(""));
     app.add_option("--seed", options.setting.seed, "The same seed gives the same run");
     app.add_option("--date", date, "The local time of the launch")->type_name("2027-03-01T10:00");
     app.add_option("--save", save, "The saved game; without it, a fresh one")->type_name("FILE");
-    app.add_option("--set", presets, "Stores a key before the launch")->type_name("KEY=VALUE")->allow_extra_args(false);
+    app.add_option("--set", presets, "Stores a key before the launch")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
     app.add_option("--pictures", pictures, "Where photos are saved")->type_name("DIR");
     app.add_option("script", script, "Without it, standard input")->check(CLI::ExistingFile);
     try

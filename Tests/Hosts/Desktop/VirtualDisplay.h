@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
-#include "Tests/Hosts/Desktop/Process.h"
+#include "Tests/Support/Process.h"
 #include "Tests/Support/TempFolder.h"
 
 namespace tests

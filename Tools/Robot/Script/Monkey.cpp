@@ -28,8 +28,8 @@ void Monkey::act()
 {
     // How often in a thousand.
     static constexpr std::pair<int, void (Monkey::*)()> habits[] = {
-        {500, &Monkey::tap},       {50, &Monkey::doubleTap},   {200, &Monkey::drag},    {190, &Monkey::wait},
-        {30, &Monkey::pressBack},  {20, &Monkey::finishVideo}, {5, &Monkey::grantGift}, {5, &Monkey::look},
+        {500, &Monkey::tap},      {50, &Monkey::doubleTap},   {200, &Monkey::drag},    {190, &Monkey::wait},
+        {30, &Monkey::pressBack}, {20, &Monkey::finishVideo}, {5, &Monkey::grantGift}, {5, &Monkey::look},
     };
     int thrown = _dice.between(1, 1000);
     for (const auto& [share, habit] : habits)

@@ -57,7 +57,8 @@ Robot::Robot(const RobotOptions& options)
 
     for (const char* query : {"palywang", "canPlayVideo", "canPlayVideoGift"})
         _game.host().answer(query, true);
-    _game.host().answerWith("getCaptureImgPath", [folder = options.pictures] { return newPicturePath(folder); });
+    _game.host().answerWith("getCaptureImgPath",
+                            [folder = options.pictures] { return newPicturePath(folder); });
 
     if (!_game.launch(createApplication()))
         throw ScriptError("the game did not launch");

@@ -21,8 +21,9 @@ struct RobotOptions
     std::filesystem::path pictures;
 };
 
-/// Plays the real game by a script; docs/robot.md has the language. A line that cannot be done, or during which
-/// the game logs an error, throws a `ScriptError` that names it. The robot's end is a kill for the game.
+/// Plays the real game by a script; docs/robot.md has the language. A line that cannot be done, or during
+/// which the game logs an error, throws a `ScriptError` that names it. The robot's end is a kill for the
+/// game.
 class Robot
 {
 public:

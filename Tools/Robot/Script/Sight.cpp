@@ -23,7 +23,8 @@ bool fits(const Node& node, std::string_view path)
 {
     const size_t slash = path.rfind('/');
     const std::string_view step = path.substr(slash + 1);
-    if (step.empty() || (step != node.name() && (node.tag() == noTag || step != fmt::format("@{}", node.tag()))))
+    if (step.empty() ||
+        (step != node.name() && (node.tag() == noTag || step != fmt::format("@{}", node.tag()))))
         return false;
     if (slash == std::string_view::npos)
         return true;
@@ -37,7 +38,8 @@ bool fits(const Node& node, std::string_view path)
 
 std::string classOf(const Node& node)
 {
-    const std::unique_ptr<char, decltype(&std::free)> spelt(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> spelt(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = spelt ? spelt.get() : typeid(node).name();
     return name.substr(name.rfind(':') + 1);
 }
@@ -52,7 +54,8 @@ void printBranch(std::ostream& out, const Node& node, size_t depth)
     if (node.tag() != noTag)
         out << " @" << node.tag();
     const Rect box = node.worldBox();
-    out << fmt::format(" [{:.0f} {:.0f} {:.0f} {:.0f}]", box.minX(), box.minY(), box.size.width, box.size.height);
+    out << fmt::format(" [{:.0f} {:.0f} {:.0f} {:.0f}]", box.minX(), box.minY(), box.size.width,
+                       box.size.height);
     if (const auto* label = dynamic_cast<const Label*>(&node))
         out << " \"" << label->text() << '"';
     out << '\n';

@@ -16,7 +16,8 @@ namespace
 // Longer than any wait, and farther than any screen reaches.
 constexpr float largestNumber = 1e6f;
 
-template <class Number> std::optional<Number> numberIn(std::string_view text)
+template <class Number>
+std::optional<Number> numberIn(std::string_view text)
 {
     Number number{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);

@@ -1,4 +1,4 @@
-#include "Tests/Hosts/Desktop/Process.h"
+#include "Tests/Support/Process.h"
 
 #include "Engine/Core/Files.h"
 #include "Tests/Support/Eventually.h"
