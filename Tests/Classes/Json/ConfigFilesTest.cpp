@@ -14,16 +14,16 @@ TEST_F(ConfigFiles, AreReadOnceUntilTheyArePurged)
     replaceAsset("res/Config/Monster1.json", "[1]");
     launch();
     ConfigDataCenter& config = *ConfigDataCenter::instance();
-    EXPECT_EQ(config.monster(7)[0], 0);
-    EXPECT_EQ(config.monster(1)[0], 1);
+    EXPECT_EQ(config.monster(7)[0].GetInt(), 0);
+    EXPECT_EQ(config.monster(1)[0].GetInt(), 1);
 
     replaceAsset("res/Config/Monster0.json", "[10]");
     replaceAsset("res/Config/Monster1.json", "[11]");
-    EXPECT_EQ(config.monster(1)[0], 1);
+    EXPECT_EQ(config.monster(1)[0].GetInt(), 1);
     config.purgeMonster();
     EXPECT_FALSE(JsonReader::instance()->purge("res/Config/Monster1.json"));
-    EXPECT_EQ(config.monster(1)[0], 11);
-    EXPECT_EQ(config.monster(-1)[0], 0);
+    EXPECT_EQ(config.monster(1)[0].GetInt(), 11);
+    EXPECT_EQ(config.monster(-1)[0].GetInt(), 0);
 }
 
 TEST_F(ConfigFiles, ABadOneIsReportedOnceAndReadsAsEmpty)

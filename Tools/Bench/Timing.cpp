@@ -1,0 +1,63 @@
+#include "Tools/Bench/Timing.h"
+
+#include "Engine/Core/Director.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace bench
+{
+
+namespace
+{
+
+// The first frames compile shaders and fill caches.
+constexpr int warmUpRounds = 10;
+constexpr int timedRounds = 121;
+
+} // namespace
+
+double milliseconds(const Work& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<double> medianMilliseconds(const std::vector<Work>& works)
+{
+    std::vector<std::vector<double>> times(works.size());
+    for (int round = -warmUpRounds; round < timedRounds; ++round)
+    {
+        for (size_t i = 0; i < works.size(); ++i)
+        {
+            if (const double time = milliseconds(works[i]); round >= 0)
+                times[i].push_back(time);
+        }
+    }
+
+    std::vector<double> medians;
+    for (std::vector<double>& each : times)
+    {
+        std::ranges::sort(each);
+        medians.push_back(each[each.size() / 2]);
+    }
+    return medians;
+}
+
+void drawToTheEnd()
+{
+    engine::director().draw();
+    engine::director().view()->finish();
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+} // namespace bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace bench
+{
+
+using Work = std::function<void()>;
+
+/// How long one doing of `work` takes.
+double milliseconds(const Work& work);
+
+/// The median time of each of several works, in milliseconds. They take turns, so that whatever else the
+/// machine is doing weighs on all alike.
+std::vector<double> medianMilliseconds(const std::vector<Work>& works);
+
+/// Draws the running engine's frame and waits until its last pixel is there.
+void drawToTheEnd();
+
+/// The most memory that the process has held so far, in megabytes.
+double peakMegabytes();
+
+} // namespace bench
