@@ -169,7 +169,7 @@ TEST_F(DesktopHostTest, MailThatIsMissingOrFailsShowsANotice)
             installMailProgram("exit 3");
         mail("/photo.png");
         EXPECT_TRUE(playUntilChildless());
-        EXPECT_THAT(popups(), ElementsAre(HasSubstr("E-mail")));
+        EXPECT_THAT(popups(), ElementsAre(HasSubstr("No e-mail")));
         EXPECT_THAT(log.take(), ElementsAre(HasSubstr("xdg-email")));
         desktop::dismissPopup();
     }
