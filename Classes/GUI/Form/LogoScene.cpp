@@ -2,6 +2,7 @@
 
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/SceneManager.h"
+#include "Engine/Widget/Text.h"
 
 using namespace engine;
 
@@ -9,6 +10,8 @@ namespace
 {
 
 constexpr Color backdropPink{0xff, 0xa6, 0xcb};
+constexpr Color titlePlum{0x7a, 0x3b, 0x6e};
+constexpr float titleSize = 110;
 
 } // namespace
 
@@ -24,5 +27,9 @@ bool LogoScene::init()
 
     EntityMgr::instance()->createPlayer();
     addChild(create<ColorLayer>(backdropPink));
+    auto* title = create<Text>("Lumi\nWardrobe", TextStyle{"res/Fonts/LeckerliOne-Regular.ttf", titleSize});
+    title->setColor(titlePlum);
+    title->setPosition(size().center());
+    addChild(title);
     return true;
 }
