@@ -15,7 +15,10 @@ void Node::run(Activity* activity, int tag)
 {
     if (!activity)
         return;
-    _activities.push_back({activity, tag, scheduler().frame()});
+    // Listed twice, a timeline that is run again would go at twice its pace.
+    const Ptr<Activity> held = activity;
+    std::erase_if(_activities, [&](const Running& each) { return each.activity == held; });
+    _activities.push_back({held, tag, scheduler().frame()});
     activity->startOn(*this);
 }
 

@@ -79,6 +79,18 @@ TEST_F(TimelineTest, PlaysEveryKindOfTrackAndEndsOnTime)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TimelineTest, RunningItAgainDoesNotDoubleItsPace)
+{
+    timeline->play("hit", false);
+    root->run(timeline.get());
+    root->run(timeline.get());
+    game.step(15);
+    timeline->stop();
+    root->run(timeline.get());
+    game.step(15);
+    EXPECT_THAT(brush->position(), IsAt(45, 10));
+}
+
 TEST_F(TimelineTest, PutsBackWhatTheLastAnimationChangedAndNothingElse)
 {
     root->run(timeline.get());
