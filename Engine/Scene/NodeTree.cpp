@@ -48,7 +48,8 @@ void Node::onExit()
     _onStage = false;
     for (const Weak<Node>& each : watchList(_children))
     {
-        if (const Ptr<Node> child = each.lock(); child && child->_parent == this && child->_onStage)
+        if (const Ptr<Node> child = each.lock();
+            child && !_onStage && child->_parent == this && child->_onStage)
             child->onExit();
     }
 }
@@ -94,7 +95,8 @@ void Node::removeChild(Node* child)
     const Ptr<Node> held = child;
     if (child->_onStage)
         child->onExit();
-    if (child->_parent != this)
+    // Its leaving may have removed it already, or even have put it back.
+    if (child->_parent != this || child->_onStage)
         return;
     child->_parent = nullptr;
     std::erase(_children, held);

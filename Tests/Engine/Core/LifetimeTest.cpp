@@ -135,6 +135,24 @@ TEST_F(LifetimeTest, ANodeThatLeavesMayTakeItsSiblingsAndItselfAway)
     EXPECT_TRUE(scene().children().empty());
 }
 
+TEST_F(LifetimeTest, ABranchThatIsPutBackWhileItLeavesIsWhollyOnStage)
+{
+    const Ptr<Node> branch = add<Node>();
+    auto* first = create<Actor>();
+    branch->addChild(first);
+    branch->addChild(create<Node>());
+    first->onLeave = [&, once = true]() mutable {
+        if (!std::exchange(once, false))
+            return;
+        branch->removeFromParent();
+        scene().addChild(branch.get());
+    };
+    branch->removeFromParent();
+    EXPECT_EQ(branch->parent(), &scene());
+    for (const Ptr<Node>& child : branch->children())
+        EXPECT_TRUE(child->isOnStage());
+}
+
 TEST_F(LifetimeTest, NotificationsCarryTheirPayloadInOrderAndOnce)
 {
     std::vector<std::string> heard;
