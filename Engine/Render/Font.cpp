@@ -49,7 +49,7 @@ private:
 
 Ptr<Texture> renderText(const std::string& text, const TextStyle& style, float wrapWidth)
 {
-    if (text.empty() || style.font.empty())
+    if (text.find_first_not_of('\n') == std::string::npos || style.font.empty())
         return nullptr;
     Font* font =
         loadContent<Font>(style.font, [](std::string bytes) { return make<Font>(std::move(bytes)); });

@@ -23,7 +23,7 @@ struct TextStyle
 };
 
 /// A UTF-8 text in white, in lines no wider than `wrapWidth` unless that is 0, as sharp as the screen can
-/// show. Null for the empty text, and for a bad font file, which is reported.
+/// show. Null for empty lines, and for a bad font file, which is reported.
 Ptr<Texture> renderText(const std::string& text, const TextStyle& style, float wrapWidth);
 
 } // namespace engine

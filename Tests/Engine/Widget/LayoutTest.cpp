@@ -107,6 +107,9 @@ TEST_F(LayoutTest, TextWrapsAndCentresInItsBox)
     EXPECT_GT(wrapped.size.height, 3 * oneLine.size.height);
     EXPECT_NEAR(wrapped.center().y, 100, 4);
 
+    text->setText("\n\n");
+    EXPECT_THAT(errors.take(), testing::IsEmpty()) << "blank lines are no fault of the font";
+
     assets.write("bad.ttf", "no font");
     add<Text>("Hello", TextStyle{"bad.ttf"})->setText("again");
     EXPECT_THAT(errors.take(), ElementsAre("bad.ttf: not a font"));
