@@ -8,7 +8,7 @@
 namespace engine
 {
 
-/// A vertex and a fragment shader, linked. docs/content.md lists the names that they are given.
+/// A vertex and a fragment shader, linked. docs/layouts.md lists the names that they are given.
 class Program : public Ref
 {
 public:
