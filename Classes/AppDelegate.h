@@ -6,7 +6,7 @@
 class AppDelegate : public engine::Application
 {
 public:
-    /// Leaves the process ready for another launch. A real run never gets here: it just ends.
+    /// Leaves the process ready for another launch. No progress depends on it: a kill never gets here.
     ~AppDelegate() override;
 
     engine::SurfaceFormat surfaceFormat() const override;

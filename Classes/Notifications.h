@@ -9,7 +9,7 @@ namespace notices
 /// Coins have been won, and the room screen or the hub is to pay them in a shower. Carries the amount.
 inline constexpr std::string_view goldWonInRoom = "GAME_ZHONG_GLOB";
 inline constexpr std::string_view goldWonInHub = "Glob_lucky";
-/// Coins have been paid on the home screen, which is to say so.
+/// Coins are being paid on the home screen, which is to say so.
 inline constexpr std::string_view goldPaidAtHome = "TANGCHU_GLOB";
 /// The coin counter is out of date. Carries the new total.
 inline constexpr std::string_view goldTotalChanged = "TOTAL_GLOB";

@@ -20,7 +20,7 @@ public:
     int getID() const { return _id; }
     /// How many a new player has.
     int getDefaultValue() const { return _defaultValue; }
-    /// The coins for a refill.
+    /// The coins for refilling one unit.
     int getPrice() const { return _price; }
 
 private:

@@ -32,6 +32,9 @@ enum ERewardSource : int
     ERewardSource_Ended = 6,
 };
 
+/// The days of the sign-in calendar.
+inline constexpr int signInCalendarDays = 7;
+
 /// One sample of how the device is being moved.
 struct Acceleration
 {
@@ -135,7 +138,7 @@ public:
     void SetVideoSubMenuItemStatusByID(int id, bool unlocked) { _videoUnlocks[id] = unlocked; }
     void initSubMenuItemStatus() { _videoUnlocks.clear(); }
 
-    /// The girl who was chosen last.
+    /// The girl who was chosen last; the first girl when the save names none of the three.
     int readroleid() const;
     void saveroleid(int role);
 

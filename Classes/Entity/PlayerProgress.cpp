@@ -101,7 +101,8 @@ bool Player::GetVideoSubMenuItemStatusByID(int id) const
 
 int Player::readroleid() const
 {
-    return store().getInt(keys::girl, EGameRole_Girl1);
+    const int girl = store().getInt(keys::girl, EGameRole_Girl1);
+    return girl >= EGameRole_Girl1 && girl <= EGameRole_Girl3 ? girl : EGameRole_Girl1;
 }
 
 void Player::saveroleid(int role)
@@ -136,7 +137,7 @@ void Player::saveLuckyALLID()
 
 int Player::readSignInDays() const
 {
-    return store().getInt(keys::signInDays);
+    return std::clamp(store().getInt(keys::signInDays), 0, signInCalendarDays);
 }
 
 void Player::saveSignInDays(int days)

@@ -36,8 +36,8 @@ bool Player::payByScene(int amount)
         return true;
     case ESceneID_Home:
         _lastReward = amount;
-        earnGold(amount);
         notifications().post(notices::goldPaidAtHome);
+        earnGold(amount);
         return true;
     default:
         return false;

@@ -79,12 +79,12 @@ void KivSDK::updatecoinsdot()
 
 void KivSDK::TickMore(float seconds)
 {
-    tickDot(seconds, _moreDotSeconds, moreDotTiming, notices::moreDotDue);
+    tickDot(seconds, moreDotSeconds, moreDotTiming, notices::moreDotDue);
 }
 
 void KivSDK::TickCoins(float seconds)
 {
-    tickDot(seconds, _coinsDotSeconds, coinsDotTiming, notices::coinsDotDue);
+    tickDot(seconds, coinsDotSeconds, coinsDotTiming, notices::coinsDotDue);
 }
 
 void KivSDK::tickDot(float seconds, int& count, bool& timing, std::string_view notice)

@@ -95,7 +95,7 @@ public:
     void showFullAD();
     /// The limiter: whether half a minute has passed since the last whole-screen ad, and its last answer.
     bool CheckPopAdShow();
-    bool CanPopAdShow() const { return _popAdAllowed; }
+    bool CanPopAdShow() const { return popAdAllowed; }
     void ResetPopAdLimit();
 
     /// Whether a native ad is loaded, and whether it may go with a whole-screen one.
@@ -129,8 +129,8 @@ private:
     void applyBannerRule();
 
     engine::Ptr<engine::Timers> _timers;
-    float _popAdTimer = 0;
-    bool _popAdAllowed = false;
-    int _moreDotSeconds = 0;
-    int _coinsDotSeconds = 0;
+    float popAdTimer = 0;
+    bool popAdAllowed = false;
+    int moreDotSeconds = 0;
+    int coinsDotSeconds = 0;
 };

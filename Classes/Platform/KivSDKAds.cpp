@@ -48,7 +48,7 @@ void KivSDK::applyBannerRule()
 
 void KivSDK::showPopAD()
 {
-    _popAdTimer = 0;
+    popAdTimer = 0;
     hostCalls::showPopAd();
     applyBannerRule();
 }
@@ -70,20 +70,20 @@ void KivSDK::showFullAD()
 
 bool KivSDK::CheckPopAdShow()
 {
-    _popAdAllowed = _popAdTimer >= secondsBetweenPopAds;
-    return _popAdAllowed;
+    popAdAllowed = popAdTimer >= secondsBetweenPopAds;
+    return popAdAllowed;
 }
 
 void KivSDK::ResetPopAdLimit()
 {
-    _popAdAllowed = false;
-    _popAdTimer = 0;
+    popAdAllowed = false;
+    popAdTimer = 0;
 }
 
 void KivSDK::Tick(float seconds)
 {
-    _popAdTimer = std::min(_popAdTimer + seconds, longestPopAdCount);
-    logDebug("pop_ad_limit_time_{:f}", _popAdTimer);
+    popAdTimer = std::min(popAdTimer + seconds, longestPopAdCount);
+    logDebug("pop_ad_limit_time_{:f}", popAdTimer);
 }
 
 bool KivSDK::HaveNativeAd()

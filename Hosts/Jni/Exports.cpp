@@ -9,6 +9,7 @@
 #include "Hosts/Jni/JavaHost.h"
 #include "Hosts/Jni/JavaText.h"
 
+#include <SDL.h>
 #include <lumi_wardrobe_LumiActivity.h>
 
 #include <atomic>
@@ -31,12 +32,21 @@ TaskQueue& callbacks()
     return *queue;
 }
 
+// SDL would keep the video driver of an earlier game, and so hide this one's window or show one unasked.
+void forgetVideoDriver()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 bool run(Host& host, const std::string& assets, const std::string& savePath, bool window)
 {
     auto save = SaveFile::open(savePath);
     if (!save)
         return false;
     Store store(std::move(save));
+    forgetVideoDriver();
     const auto sound = window ? openSoundDevice() : std::make_unique<AudioOutput>();
     const auto calendar = [] { return std::time(nullptr); };
     Director director({assets, store, *sound, host, calendar, std::random_device()()}, createApplication());

@@ -2,7 +2,7 @@ package lumi.wardrobe;
 
 /**
  * The base of a Java host. A subclass adds the public static methods that it wants the game to call;
- * docs/hosts.md lists them, and any may be left out.
+ * Classes/Platform/HostCall.h lists them, and any may be left out.
  */
 public class LumiActivity {
     static {

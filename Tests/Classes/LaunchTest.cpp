@@ -46,6 +46,7 @@ TEST_F(Launch, StretchesOneSideOfTheDesignToTheScreen)
 TEST_F(Launch, NoTimePassesInTheBackground)
 {
     launch();
+    KivSDK::instance()->ResetPopAdLimit();
     director().enterBackground();
     game->wait(31);
     EXPECT_FALSE(KivSDK::instance()->CheckPopAdShow());

@@ -49,9 +49,10 @@ void Singletons::remove(Release release)
     std::erase(theRegister().oldestFirst, release);
 }
 
-void Singletons::failOnSecondInstance()
+void Singletons::failOnSecondInstance(std::source_location where)
 {
-    printLogLine(LogLevel::Error, "a singleton is built a second time: assertion \"sm_pInst == 0\" failed");
+    printLogLine(LogLevel::Error, fmt::format("{} line:{}: assertion \"sm_pInst == 0\" failed",
+                                              where.file_name(), where.line()));
     std::abort();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <utility>
 
 namespace kiv
@@ -27,10 +28,11 @@ private:
 
     static void add(Release release);
     static void remove(Release release);
-    [[noreturn]] static void failOnSecondInstance();
+    [[noreturn]] static void
+    failOnSecondInstance(std::source_location where = std::source_location::current());
 };
 
-/// A service with one instance, built when it is first asked for. Nothing releases it at exit.
+/// A service with one instance, built when it is first asked for. It lasts until the game ends.
 template <class T, class Base = SingletonBase>
 class Singleton : public Base
 {

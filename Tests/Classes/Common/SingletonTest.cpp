@@ -49,5 +49,5 @@ TEST(Singleton, AllGoYoungestFirstAndOneBroughtBackIsReportedAndGoesToo)
 TEST(SingletonDeathTest, ASecondInstanceIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH((Elder::instance(), Elder()), "sm_pInst == 0");
+    EXPECT_DEATH((Elder::instance(), Elder()), "KivSingleton.h line:[0-9]+.*sm_pInst == 0");
 }

@@ -100,6 +100,21 @@ TEST_F(Progress, WhatIsOnlySetDoesNotOutlastAKill)
     EXPECT_FALSE(player().GetVideoSubMenuItemStatusByID(7));
 }
 
+TEST_F(Progress, ASaveCannotNameAGirlOrASignInDayThatIsNotThere)
+{
+    const struct
+    {
+        int stored, girl, days;
+    } saves[] = {{-1, 0, 0}, {2, 2, 2}, {3, 0, 3}, {INT_MAX, 0, 7}};
+    for (const auto& [stored, girl, days] : saves)
+    {
+        store().setInt("role_id", stored);
+        store().setInt("SigninDays", stored);
+        EXPECT_EQ(player().readroleid(), girl) << stored;
+        EXPECT_EQ(player().readSignInDays(), days) << stored;
+    }
+}
+
 TEST_F(Progress, EachAchievementCounterFollowsItsOwnRule)
 {
     save["Achievement9"] = INT_MAX;
