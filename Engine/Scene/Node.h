@@ -30,7 +30,7 @@ public:
 
     /// The second half of construction, where virtual calls work. `create` runs it; false means failure.
     virtual bool init() { return true; }
-    /// Called when the node comes on stage and when it leaves. An override calls this one too.
+    /// Called when the node comes on stage and when it leaves. An override must call this one too.
     virtual void onEnter();
     virtual void onExit();
 
