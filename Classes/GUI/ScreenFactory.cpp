@@ -1,0 +1,2 @@
+// The show functions of the screens that the scenes and the hub own.
+#include "Classes/GUI/UIFactory.h"

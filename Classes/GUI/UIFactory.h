@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Classes/Common/Kiv_tpls/KivSingleton.h"
+#include "Classes/GUI/UIManager.h"
+#include "Engine/Core/Ref.h"
+
+class LogoForm;
+class HomeForm;
+class SelectForm;
+class LoadingForm;
+class SettingForm;
+class SigninForm;
+class BuyTipForm;
+class CongratulationForm;
+class UnlockTipForm;
+class VideoForm;
+struct MessageBoxArg;
+class DialogBase;
+
+/// Opens each kind of form once: a show function answers null while a form with its id exists, and else
+/// what the form's `createInst` makes. The caller adds the form to a parent at its own z-order.
+class UIFactory : public kiv::Singleton<UIFactory, engine::Ref>
+{
+public:
+    /// Works the layout out again for the present window.
+    UIFactory();
+
+    // ---- Scenes' own screens (ScreenFactory.cpp)
+    LogoForm* showLogoForm();
+    HomeForm* showHomeForm();
+    SelectForm* showSelectForm();
+    SettingForm* showSettingForm();
+    SigninForm* showSigninForm();
+
+    // ---- The framework's (UIFactory.cpp)
+    LoadingForm* showLoadingForm();
+    /// A message box, without the one-instance test: every box has the same id.
+    DialogBase* showMessgeBox(MessageBoxArg& arg);
+
+    // ---- Popups that many screens share (PopupFactory.cpp)
+    BuyTipForm* showBuyTipForm(int price, int itemId);
+    CongratulationForm* showCongratulationForm(int itemId);
+    UnlockTipForm* showUnlockTipForm(int kind);
+    VideoForm* showVideoForm(int mode, int itemId);
+
+private:
+    template <class T, class... Args>
+    static T* openOnce(WINDOW_ID id, Args&&... args)
+    {
+        if (UIManager::instance()->findForm(id))
+            return nullptr;
+        return T::createInst(std::forward<Args>(args)...);
+    }
+};
