@@ -123,6 +123,18 @@ Node* Form::stretchToScreen(Node* backdrop)
     return backdrop;
 }
 
+Node* Form::placeOnScreen(Node* node)
+{
+    if (node)
+        node->setPosition(node->position() * Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+    return node;
+}
+
+Node* Form::fillScreen(Node* background)
+{
+    return stretchToScreen(placeOnScreen(background));
+}
+
 void Form::popIn(Node* body, bool withSound)
 {
     kiv::KivActions::BulgeNode(body, 0, 1);

@@ -50,6 +50,11 @@ protected:
     engine::Node* addLayout(const std::string& file);
     /// Stretches a dim backdrop with the screen, so that it covers every shape of device.
     static engine::Node* stretchToScreen(engine::Node* backdrop);
+    /// Moves a node of an authored layout to the same place on this screen: its position is stretched as
+    /// the design is.
+    static engine::Node* placeOnScreen(engine::Node* node);
+    /// Both of the above, for a picture that covers the whole screen.
+    static engine::Node* fillScreen(engine::Node* background);
     /// Lets a popup's body bulge in, with the popup sound unless asked not to.
     static void popIn(engine::Node* body, bool withSound = true);
     /// Shrinks the body and then removes the form. The backdrop, if any, goes at once, so that the shrinking
