@@ -29,20 +29,34 @@ struct Measure
 
 // The sizes that the hub is laid out against. The looks of one room replace each other, so they share one.
 const std::vector<Measure> houseMeasures{
-    {"res/house/building_163", 600, 700},   {"res/house/building_164", 600, 700},
-    {"res/house/building_165", 600, 700},   {"res/house/building_169", 600, 700},
-    {"res/house/icon_house_163", 200, 200}, {"res/house/icon_house_169", 200, 200},
-    {"res/house/house_spa", 260, 220},      {"res/house/house_spa_dianji", 260, 220},
-    {"res/house/house_makeup", 260, 220},   {"res/house/house_makeup_suo", 260, 220},
-    {"res/house/house_makeup_dianji", 260, 220}, {"res/house/house_dresseup", 260, 220},
-    {"res/house/house_dresseup_suo", 260, 220},  {"res/house/house_dresseup_dianji", 260, 220},
-    {"res/house/house_photo", 260, 220},    {"res/house/house_photo_suo", 260, 220},
-    {"res/house/house_photo_dianji", 260, 220},  {"res/house/house_girl_1", 150, 250},
-    {"res/house/house_girl_3", 150, 250},   {"res/house/house_bg", 640, 960},
-    {"res/house/house_dizuo", 600, 70},     {"res/house/house_role_ring", 136, 136},
-    {"res/house/house_level_badge", 52, 52}, {"res/common/common_demand", 152, 120},
-    {"res/common/fuse_xuanze_02", 110, 110}, {"res/items/mission_157", 96, 96},
-    {"res/items/mission_41", 96, 96},       {"res/items/mission_142", 96, 96},
+    {"res/house/building_163", 600, 700},
+    {"res/house/building_164", 600, 700},
+    {"res/house/building_165", 600, 700},
+    {"res/house/building_169", 600, 700},
+    {"res/house/icon_house_163", 200, 200},
+    {"res/house/icon_house_169", 200, 200},
+    {"res/house/house_spa", 260, 220},
+    {"res/house/house_spa_dianji", 260, 220},
+    {"res/house/house_makeup", 260, 220},
+    {"res/house/house_makeup_suo", 260, 220},
+    {"res/house/house_makeup_dianji", 260, 220},
+    {"res/house/house_dresseup", 260, 220},
+    {"res/house/house_dresseup_suo", 260, 220},
+    {"res/house/house_dresseup_dianji", 260, 220},
+    {"res/house/house_photo", 260, 220},
+    {"res/house/house_photo_suo", 260, 220},
+    {"res/house/house_photo_dianji", 260, 220},
+    {"res/house/house_girl_1", 150, 250},
+    {"res/house/house_girl_3", 150, 250},
+    {"res/house/house_bg", 640, 960},
+    {"res/house/house_dizuo", 600, 70},
+    {"res/house/house_role_ring", 136, 136},
+    {"res/house/house_level_badge", 52, 52},
+    {"res/common/common_demand", 152, 120},
+    {"res/common/fuse_xuanze_02", 110, 110},
+    {"res/items/mission_157", 96, 96},
+    {"res/items/mission_41", 96, 96},
+    {"res/items/mission_142", 96, 96},
     {"res/items/icon_142", 100, 100},
 };
 
@@ -119,8 +133,9 @@ protected:
         bubble->addChild(wish);
 
         // The closed rooms, each behind its curtain where the hub puts it.
-        for (const auto& [room, lift, mirrored] :
-             {std::tuple{"Image_makeup", 20.0f, false}, {"Image_dresseup", 37.0f, true}, {"Image_photo", 0.0f, false}})
+        for (const auto& [room, lift, mirrored] : {std::tuple{"Image_makeup", 20.0f, false},
+                                                   {"Image_dresseup", 37.0f, true},
+                                                   {"Image_photo", 0.0f, false}})
         {
             Node* picture = _root->below<Node>(room);
             auto* curtain = create<Skeleton>("res/house/lianzi.json", "res/house/lianzi.atlas");
@@ -141,7 +156,8 @@ protected:
         // Set to a folder to look at the house.
         if (const char* folder = std::getenv("LUMI_HOUSE_SHOTS"))
         {
-            EXPECT_TRUE(picture.savePng(fs::path(folder) / ("house-" + moment + "-" + nameOf(_screen) + ".png")));
+            EXPECT_TRUE(
+                picture.savePng(fs::path(folder) / ("house-" + moment + "-" + nameOf(_screen) + ".png")));
         }
         return picture;
     }
@@ -198,7 +214,8 @@ TEST_P(HouseSheetTest, ClosedRoomsAreCurtainedUntilTheirCurtainsPart)
             const Vec2 point = points[index];
             const Color room_ = colourIn(bare, room, point);
             EXPECT_GT(distance(behind[room][index], room_), 60) << "closed at " << point.x << ", " << point.y;
-            EXPECT_LT(distance(colourIn(parted, room, point), room_), 24) << "parted at " << point.x << ", " << point.y;
+            EXPECT_LT(distance(colourIn(parted, room, point), room_), 24)
+                << "parted at " << point.x << ", " << point.y;
         }
     }
 }
