@@ -2,6 +2,7 @@
 #include "Classes/GUI/Form/Home/HomeForm.h"
 #include "Classes/GUI/Form/Logo/LogoForm.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
+#include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/GUI/UIFactory.h"
 
 LogoForm* UIFactory::showLogoForm()
@@ -17,4 +18,9 @@ HomeForm* UIFactory::showHomeForm()
 SettingForm* UIFactory::showSettingForm()
 {
     return openOnce<SettingForm>(WINDOW_ID_SETTING);
+}
+
+SigninForm* UIFactory::showSigninForm()
+{
+    return openOnce<SigninForm>(WINDOW_ID_SIGNIN);
 }

@@ -126,7 +126,8 @@ Node* Form::stretchToScreen(Node* backdrop)
 Node* Form::placeOnScreen(Node* node)
 {
     if (node)
-        node->setPosition(node->position() * Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+        node->setPosition(node->position() *
+                          Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
     return node;
 }
 

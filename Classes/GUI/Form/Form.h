@@ -50,8 +50,7 @@ protected:
     engine::Node* addLayout(const std::string& file);
     /// Stretches a dim backdrop with the screen, so that it covers every shape of device.
     static engine::Node* stretchToScreen(engine::Node* backdrop);
-    /// Moves a node of an authored layout to the same place on this screen: its position is stretched as
-    /// the design is.
+    /// Moves a node from where the authored screen has it to the same place on this one.
     static engine::Node* placeOnScreen(engine::Node* node);
     /// Both of the above, for a picture that covers the whole screen.
     static engine::Node* fillScreen(engine::Node* background);
