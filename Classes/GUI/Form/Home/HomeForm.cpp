@@ -113,6 +113,11 @@ bool HomeForm::init()
 void HomeForm::placeCover()
 {
     Node* person = placeOnScreen(_rootNode->child("Panel_person"));
+    // The girl of the layout breathes life into the title: she sways and blinks.
+    Timeline* idle = loadTimeline(layoutFile);
+    person->run(idle);
+    idle->play("girl", true);
+
     auto* cover = create<Skeleton>(coverRig, coverSheet, 1.0f);
     cover->play("animation", true);
     person->addChild(cover);
