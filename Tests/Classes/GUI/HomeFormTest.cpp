@@ -1,5 +1,6 @@
-#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Home/HomeForm.h"
+
+#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/Notifications.h"
@@ -92,7 +93,8 @@ TEST_F(TitleScreen, MiniGameButtonHandsOverToTheMiniGames)
 {
     tap("Button_mini");
     EXPECT_EQ(player().getimNotification(), ERewardSource_Store);
-    EXPECT_THAT(game->host().takeCalls(), AllOf(Contains("censusEventTimes(MINIGAME_UM)"), Contains("hideOptAD")));
+    EXPECT_THAT(game->host().takeCalls(),
+                AllOf(Contains("censusEventTimes(MINIGAME_UM)"), Contains("hideOptAD")));
 }
 
 TEST_F(TitleScreen, SettingsOpenOnceOnTopOfTheTitle)

@@ -1,5 +1,6 @@
-#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
+
+#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/Notifications.h"
@@ -126,7 +127,8 @@ TEST_F(SettingsPopup, SocialButtonShowsAMessageWhenTheHostSaysSo)
     for (const bool replaced : {true, false})
     {
         SCOPED_TRACE(replaced);
-        launch([replaced](robot::HeadlessEngine& engine) { engine.host().answer("getfacebooktype", replaced); });
+        launch(
+            [replaced](robot::HeadlessEngine& engine) { engine.host().answer("getfacebooktype", replaced); });
         game->wait(3.1);
         openOnTitle();
         tapInPopup("Button_face");

@@ -209,7 +209,8 @@ bool HomeForm::onTouchBeginListener(const Touch& touch)
     SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_BEGINBUTTON);
     _startSkeleton->play("start", false);
     // Set only now, so that the end of the animation that "start" replaced never reaches it.
-    _startSkeleton->setEndCallback([this](const std::string& animation) { onStartAnimationEnded(animation); });
+    _startSkeleton->setEndCallback(
+        [this](const std::string& animation) { onStartAnimationEnded(animation); });
     _startPolygon.reset();
     _startTapped = true;
     return true;

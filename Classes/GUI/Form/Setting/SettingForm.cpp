@@ -198,7 +198,8 @@ void SettingForm::onCloseButtonClicked()
     // The backdrop goes first, so that the shrinking body does not drag a dark square with it.
     _backingPanel->setVisible(false);
     _background->stopAllActions();
-    _background->run(sequence(backIn(scaleTo(closeSeconds, closedScale)), call([this] { onCloseButtonCallback(); })));
+    _background->run(
+        sequence(backIn(scaleTo(closeSeconds, closedScale)), call([this] { onCloseButtonCallback(); })));
 }
 
 void SettingForm::onCloseButtonCallback()
