@@ -123,6 +123,13 @@ Node* Form::stretchToScreen(Node* backdrop)
     return backdrop;
 }
 
+void Form::stretchPosition(Node* node)
+{
+    if (node)
+        node->setPosition(node->position() *
+                          Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+}
+
 void Form::popIn(Node* body, bool withSound)
 {
     kiv::KivActions::BulgeNode(body, 0, 1);
