@@ -12,7 +12,6 @@
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
@@ -27,6 +26,7 @@ namespace
 constexpr int layoutZ = 23;
 constexpr Color dimming{0, 0, 0, 100};
 constexpr float iconScale = 1.5f;
+constexpr const char* surprisePicture = "res/popups/gift.png";
 constexpr int congratulationZ = 10;
 
 /// The video buttons throb slowly, the rate button a little faster.
@@ -106,14 +106,13 @@ Panel* VideoForm::showBody()
 
 void VideoForm::buildItemVideo(Panel* body)
 {
-    if (const auto icon = player().getIconResByID(_id); check(icon.has_value()))
-    {
-        auto* picture = create<Image>(Picture(*icon));
-        picture->setScale(iconScale);
-        Panel* holder = body->child<Panel>("Panel_1");
-        picture->setPosition(holder->size().center());
-        holder->addChild(picture);
-    }
+    // A dropped gift's tag, or no id at all, names no entry: that video is for a surprise.
+    const auto icon = player().getIconResByID(_id);
+    auto* picture = create<Image>(Picture(icon ? *icon : surprisePicture));
+    picture->setScale(icon ? iconScale : 1.0f);
+    Panel* holder = body->child<Panel>("Panel_1");
+    picture->setPosition(holder->size().center());
+    holder->addChild(picture);
     auto* video = body->child<Button>("Button_video");
     onButton(video, [this] { onVideoButtonClicked(); });
     pulse(video, videoPulseSeconds);

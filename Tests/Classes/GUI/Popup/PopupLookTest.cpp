@@ -26,19 +26,26 @@ struct Shown
 
 const std::vector<Shown> popups{
     {"buyTip", [] { return UIFactory::instance()->showBuyTipForm(300, 195); }, WINDOW_ID_BUY_TIP, "Image_bg"},
-    {"buyLucky", [] { return UIFactory::instance()->showBuyLuckyForm(2000, 3); }, WINDOW_ID_BUY_LUCKY, "Image_bg"},
+    {"buyLucky", [] { return UIFactory::instance()->showBuyLuckyForm(2000, 3); }, WINDOW_ID_BUY_LUCKY,
+     "Image_bg"},
     {"prize", [] { return UIFactory::instance()->showCongratulationForm(144); }, WINDOW_ID_CONGRATULATION, "",
      0.8},
-    {"socialGift", [] { return UIFactory::instance()->showCongratulationForm(196); }, WINDOW_ID_CONGRATULATION, "",
-     1.2},
-    {"newHouse", [] { return UIFactory::instance()->showCongratulationForm(500); }, WINDOW_ID_CONGRATULATION, "",
-     0.8},
-    {"unlockMakeup", [] { return UIFactory::instance()->showUnlockTipForm(0); }, WINDOW_ID_UNLOCK_TIP, "Image_bg"},
-    {"unlockDress", [] { return UIFactory::instance()->showUnlockTipForm(1); }, WINDOW_ID_UNLOCK_TIP, "Image_bg"},
-    {"unlockCamera", [] { return UIFactory::instance()->showUnlockTipForm(2); }, WINDOW_ID_UNLOCK_TIP, "Image_bg"},
-    {"unlockHouse", [] { return UIFactory::instance()->showUnlockTipForm(3); }, WINDOW_ID_UNLOCK_TIP, "Image_bg"},
-    {"itemVideo", [] { return UIFactory::instance()->showVideoForm(0, 185); }, WINDOW_ID_VIDEO, "Panel_video"},
-    {"giftVideo", [] { return UIFactory::instance()->showVideoForm(1, 0); }, WINDOW_ID_VIDEO, "Panel_video_bao"},
+    {"socialGift", [] { return UIFactory::instance()->showCongratulationForm(196); },
+     WINDOW_ID_CONGRATULATION, "", 1.2},
+    {"newHouse", [] { return UIFactory::instance()->showCongratulationForm(500); }, WINDOW_ID_CONGRATULATION,
+     "", 0.8},
+    {"unlockMakeup", [] { return UIFactory::instance()->showUnlockTipForm(0); }, WINDOW_ID_UNLOCK_TIP,
+     "Image_bg"},
+    {"unlockDress", [] { return UIFactory::instance()->showUnlockTipForm(1); }, WINDOW_ID_UNLOCK_TIP,
+     "Image_bg"},
+    {"unlockCamera", [] { return UIFactory::instance()->showUnlockTipForm(2); }, WINDOW_ID_UNLOCK_TIP,
+     "Image_bg"},
+    {"unlockHouse", [] { return UIFactory::instance()->showUnlockTipForm(3); }, WINDOW_ID_UNLOCK_TIP,
+     "Image_bg"},
+    {"itemVideo", [] { return UIFactory::instance()->showVideoForm(0, 185); }, WINDOW_ID_VIDEO,
+     "Panel_video"},
+    {"giftVideo", [] { return UIFactory::instance()->showVideoForm(1, 0); }, WINDOW_ID_VIDEO,
+     "Panel_video_bao"},
     {"rateRequest", [] { return UIFactory::instance()->showVideoForm(2, 0); }, WINDOW_ID_VIDEO, "Panel_rate"},
 };
 
@@ -61,8 +68,8 @@ class PopupLook : public PopupTest
 
 } // namespace
 
-// Every popup covers the whole screen with its backdrop and keeps its body on it, whatever the screen's shape.
-// Set LUMI_POPUP_SHOTS to a folder to look at them.
+// Every popup covers the whole screen with its backdrop and keeps its body on it, whatever the screen's
+// shape. Set LUMI_POPUP_SHOTS to a folder to look at them.
 TEST_F(PopupLook, FitsEveryScreen)
 {
     for (const Size screen : screens)
@@ -80,7 +87,8 @@ TEST_F(PopupLook, FitsEveryScreen)
             const Bitmap shot = game->screenshot();
             if (const char* folder = std::getenv("LUMI_POPUP_SHOTS"))
             {
-                const auto file = std::filesystem::path(folder) / (popup.name + "-" + nameOf(screen) + ".png");
+                const auto file =
+                    std::filesystem::path(folder) / (popup.name + "-" + nameOf(screen) + ".png");
                 EXPECT_TRUE(shot.savePng(file));
             }
 
