@@ -47,4 +47,15 @@ inline constexpr std::string_view videoOfferDeclined = "SHOW_FREE";
 inline constexpr std::string_view giftVideoStartedInRoom = "HIDEBAOXIANG";
 inline constexpr std::string_view giftVideoStartedInHub = "SELECTBAO";
 
+/// The sign-in calendar has closed; and, when start was tapped on the home screen, the girl is to be chosen.
+inline constexpr std::string_view signInClosed = "DAY_TI";
+inline constexpr std::string_view chooseGirl = "SHOW_CHOOSE";
+
+/// The girl chooser has closed: the role button is to show the current girl; the visiting girl is to be
+/// drawn again (after a choice only); the gift box may drop again, carrying 10; the rooms' opening goes on.
+inline constexpr std::string_view girlButtonChanged = "UPDATE_Ren";
+inline constexpr std::string_view visitingGirlChanged = "UPDATE_Ren_wu";
+inline constexpr std::string_view giftBoxTimer = "BAOXIANG";
+inline constexpr std::string_view roomOpeningGoesOn = "ACTION_HOUSE";
+
 } // namespace notices

@@ -123,11 +123,12 @@ Node* Form::stretchToScreen(Node* backdrop)
     return backdrop;
 }
 
-void Form::stretchPosition(Node* node)
+Node* Form::placeOnScreen(Node* node)
 {
     if (node)
         node->setPosition(node->position() *
                           Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+    return node;
 }
 
 void Form::popIn(Node* body, bool withSound)

@@ -71,7 +71,7 @@ bool CongratulationForm::init()
     _backdrop = root->child<Panel>("Panel_geceng");
     stretchToScreen(_backdrop);
     _stage = root->child<Panel>("Panel_pos");
-    stretchPosition(_stage);
+    placeOnScreen(_stage);
 
     addBurst();
     addPicture();

@@ -26,7 +26,7 @@ bool PriceTip::buildPriceTip(bool withSound)
     _backdrop = root->child<Panel>("Panel_geceng");
     stretchToScreen(_backdrop);
     _body = root->child<Image>("Image_bg");
-    stretchPosition(_body);
+    placeOnScreen(_body);
     _body->below<AtlasLabel>("AtlasLabel_gold")->setText(kiv::KivString::int2String(_price));
     for (const bool yes : {true, false})
     {

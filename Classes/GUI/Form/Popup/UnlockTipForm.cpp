@@ -43,7 +43,7 @@ bool UnlockTipForm::init()
     _backdrop = root->child<Panel>("Panel_geceng");
     stretchToScreen(_backdrop);
     _body = root->child<Image>("Image_bg");
-    stretchPosition(_body);
+    placeOnScreen(_body);
     onPress(_body->child<Button>("Button_ok"), [this] { onOKButtonClicked(); });
     _body->child<Panel>(messageOf(_kind))->setVisible(true);
     popIn(_body);

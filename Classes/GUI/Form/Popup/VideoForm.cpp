@@ -71,7 +71,7 @@ bool VideoForm::init()
 
     _backdrop = _rootNode->child<Panel>("Panel_geceng");
     stretchToScreen(_backdrop);
-    stretchPosition(_backdrop);
+    placeOnScreen(_backdrop);
 
     Panel* body = showBody();
     if (_mode == itemVideo)
@@ -121,7 +121,7 @@ void VideoForm::buildItemVideo(Panel* body)
 
 void VideoForm::buildGiftVideo(Panel* body)
 {
-    stretchPosition(body);
+    placeOnScreen(body);
     auto* video = body->child<Button>("Button_video");
     onButton(video, [this] { onGiftVideoButtonClicked(); });
     pulse(video, videoPulseSeconds);
