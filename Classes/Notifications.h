@@ -32,4 +32,11 @@ inline constexpr std::string_view coinsDotDue = "NOT_COINS_DOT_VISIT";
 inline constexpr std::string_view socialGiftPaid = "UPDATE_FACEIM";
 inline constexpr std::string_view socialGiftAnnounced = "FACEBOOK_jib";
 
+/// A yes/no box was answered no in the hub, which shows its ad icon again.
+inline constexpr std::string_view showAdIcon = "SHOW_ICON";
+/// The HUD's hub button has led back to the hub, which starts its gift-box timer. Carries 20.
+inline constexpr std::string_view startHubGiftBox = "BAOXIANG";
+/// The gift video has started in a room: the HUD takes its treasure box away.
+inline constexpr std::string_view hideTreasureBox = "HIDEBAOXIANG";
+
 } // namespace notices
