@@ -35,8 +35,8 @@ protected:
         game->tap(node->worldBox().center());
     }
 
-    /// Saves the screen under a name in the folder that LUMI_SHOT_DIR gives, when it gives one: how the screens
-    /// are looked at while they are made.
+    /// Saves the screen under a name in the folder that LUMI_SHOT_DIR gives, when it gives one: how the
+    /// screens are looked at while they are made.
     void shot(const std::string& name)
     {
         if (const char* folder = std::getenv("LUMI_SHOT_DIR"))

@@ -32,7 +32,8 @@ std::string getMessageString(const std::string& text, const MessageParams& param
     {
         if (word.empty())
             continue;
-        for (size_t at = result.find(word); at != std::string::npos; at = result.find(word, at + style.text.size()))
+        for (size_t at = result.find(word); at != std::string::npos;
+             at = result.find(word, at + style.text.size()))
             result.replace(at, word.size(), style.text);
     }
     return result;
@@ -48,7 +49,8 @@ std::string getMessageStringID(const std::string& textId, const MessageParams& p
     return getMessageString(getMessageStringID(textId), params);
 }
 
-void showMessageBox(const std::string& text, const AlertHandler& handler, MT_TYPE type, const MessageParams& params)
+void showMessageBox(const std::string& text, const AlertHandler& handler, MT_TYPE type,
+                    const MessageParams& params)
 {
     MessageBoxArg arg(handler);
     arg.text = getMessageString(text, params);
@@ -72,7 +74,8 @@ void showMessageBox(const std::string& text)
     showMessageBox(text, AlertHandler(), MT_TYPE_OK, {});
 }
 
-// A box whose text is missing would be an empty card: it is not shown at all, and its handler is never called.
+// A box whose text is missing would be an empty card: it is not shown at all, and its handler is never
+// called.
 void showMessageBoxID(const std::string& textId, const AlertHandler& handler, MT_TYPE type,
                       const MessageParams& params)
 {

@@ -36,7 +36,8 @@ void showMessageBoxID(const std::string& textId, const AlertHandler& handler, MT
 
 /// The same, with words of the text replaced.
 void showMessageBox(const std::string& text, const MessageParams& params);
-void showMessageBox(const std::string& text, const AlertHandler& handler, MT_TYPE type, const MessageParams& params);
+void showMessageBox(const std::string& text, const AlertHandler& handler, MT_TYPE type,
+                    const MessageParams& params);
 void showMessageBoxID(const std::string& textId, const MessageParams& params);
 void showMessageBoxID(const std::string& textId, const AlertHandler& handler, MT_TYPE type,
                       const MessageParams& params);

@@ -40,7 +40,8 @@ MenuControl* MenuControl::createInst()
 
 MenuControl::MenuControl()
 {
-    notifications().observe(this, notices::goldTotalChanged, [this](Payload total) { setGenXinTotalSum(total); });
+    notifications().observe(this, notices::goldTotalChanged,
+                            [this](Payload total) { setGenXinTotalSum(total); });
     notifications().observe(this, notices::hideTreasureBox, [this](Payload payload) { HidBox(payload); });
 }
 

@@ -86,7 +86,8 @@ void MenuControl::listenForTreasureBox()
 {
     if (std::exchange(_listensForBox, true))
         return;
-    _commonPanel->addTouchListener({.onBegan = [this](const Touch& touch) { return onTouchBeginListener(touch); }});
+    _commonPanel->addTouchListener(
+        {.onBegan = [this](const Touch& touch) { return onTouchBeginListener(touch); }});
 }
 
 bool MenuControl::onTouchBeginListener(const Touch& touch)

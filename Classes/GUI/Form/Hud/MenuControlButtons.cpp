@@ -13,8 +13,8 @@
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Action/Actions.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Widget/Button.h"
 
@@ -264,6 +264,6 @@ void MenuControl::onDevButtonClicked(Widget& sender, TouchPhase phase)
         button->setTag(dropGiftFirstTag + kind);
     };
     sender.stopAllActions();
-    sender.run(forever(sequence(fadeOut(dropGiftFade), delay(dropGiftRest), call(rewrap), fadeIn(dropGiftFade),
-                                delay(dropGiftRest))));
+    sender.run(forever(sequence(fadeOut(dropGiftFade), delay(dropGiftRest), call(rewrap),
+                                fadeIn(dropGiftFade), delay(dropGiftRest))));
 }

@@ -1,4 +1,5 @@
 #include "Classes/GUI/Form/Loading/LoadingForm.h"
+
 #include "Classes/GUI/UIFactory.h"
 #include "Tests/GameSupport/FormTest.h"
 
@@ -37,8 +38,11 @@ TEST_F(Loading, FillsEveryShapeOfScreen)
         shot(fmt::format("loading_{}x{}", screen.width, screen.height));
         // The pale hall reaches every corner.
         const Bitmap picture = game->screenshot();
-        for (const auto& [x, y] : {std::pair{0, 0}, {picture.width() - 1, 0}, {0, picture.height() - 1},
+        for (const auto& [x, y] : {std::pair{0, 0},
+                                   {picture.width() - 1, 0},
+                                   {0, picture.height() - 1},
                                    {picture.width() - 1, picture.height() - 1}})
-            EXPECT_GT(picture.at(x, y).r, 200) << screen.width << "x" << screen.height << " at " << x << "," << y;
+            EXPECT_GT(picture.at(x, y).r, 200)
+                << screen.width << "x" << screen.height << " at " << x << "," << y;
     }
 }
