@@ -34,9 +34,18 @@ inline constexpr std::string_view socialGiftAnnounced = "FACEBOOK_jib";
 
 /// A yes/no box was answered no in the hub, which shows its ad icon again.
 inline constexpr std::string_view showAdIcon = "SHOW_ICON";
-/// The HUD's hub button has led back to the hub, which starts its gift-box timer. Carries 20.
-inline constexpr std::string_view startHubGiftBox = "BAOXIANG";
 /// The gift video has started in a room: the HUD takes its treasure box away.
 inline constexpr std::string_view hideTreasureBox = "HIDEBAOXIANG";
+
+/// The sign-in calendar has closed; and, when start was tapped on the home screen, the girl is to be chosen.
+inline constexpr std::string_view signInClosed = "DAY_TI";
+inline constexpr std::string_view chooseGirl = "SHOW_CHOOSE";
+
+/// The girl chooser has closed: the role button is to show the current girl; the visiting girl is to be
+/// drawn again (after a choice only); the gift box may drop again, carrying 10; the rooms' opening goes on.
+inline constexpr std::string_view girlButtonChanged = "UPDATE_Ren";
+inline constexpr std::string_view visitingGirlChanged = "UPDATE_Ren_wu";
+inline constexpr std::string_view giftBoxTimer = "BAOXIANG";
+inline constexpr std::string_view roomOpeningGoesOn = "ACTION_HOUSE";
 
 } // namespace notices

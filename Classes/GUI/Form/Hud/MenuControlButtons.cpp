@@ -113,7 +113,7 @@ void MenuControl::onSelectBtnCallBack(MBCLICK_TYPE clicked, void*)
     if (clicked != MBCLICK_TYPE_OK)
         return;
     SceneManager::instance()->onStatusChanged(ESceneID_Select);
-    notifications().post(notices::startHubGiftBox, hubGiftBoxStart);
+    notifications().post(notices::giftBoxTimer, hubGiftBoxStart);
 }
 
 void MenuControl::onSettingButtonClicked(Widget& sender, TouchPhase phase)

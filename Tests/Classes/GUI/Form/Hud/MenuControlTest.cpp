@@ -191,7 +191,7 @@ TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
 TEST_F(Hud, TheHubButtonAsksFirstAndYesGoesToTheHub)
 {
     enter(ESceneID_Game);
-    listenTo({notices::startHubGiftBox});
+    listenTo({notices::giftBoxTimer});
     press("Button_select");
     ASSERT_NE(find(WINDOW_ID_DIALOG), nullptr);
     EXPECT_EQ(static_cast<DialogBase*>(find(WINDOW_ID_DIALOG))->getText(), "Do you want to leave?");
