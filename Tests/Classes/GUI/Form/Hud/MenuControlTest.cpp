@@ -237,7 +237,7 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
     EXPECT_FALSE(player().getStoreis());
 
     // The gift video has started: the box goes, and another comes when it can.
-    notifications().post(notices::hideTreasureBox);
+    notifications().post(notices::giftVideoStartedInRoom);
     EXPECT_EQ(treasureBox(), nullptr);
     game->wait(lookInterval + 0.6);
     ASSERT_NE(treasureBox(), nullptr);
@@ -251,7 +251,7 @@ TEST_F(Hud, HidingTheBoxBeforeItHasShownLeavesItButBuildsNoSecond)
     enter(ESceneID_Game);
     game->host().answer("canPlayVideo", true);
     waitForBox();
-    notifications().post(notices::hideTreasureBox);
+    notifications().post(notices::giftVideoStartedInRoom);
     game->wait(2 * lookInterval);
     EXPECT_NE(treasureBox(), nullptr);
     EXPECT_EQ(boxesBuilt(), 1);
