@@ -68,12 +68,13 @@ TEST_F(SettingsPopup, AwayFromTheTitleItsHomeButtonAsksFirst)
     tapInPopup("Button_home");
     ASSERT_TRUE(UIManager::instance()->findForm(WINDOW_ID_DIALOG));
     tap("Button_no");
+    game->wait(1);
     EXPECT_TRUE(popup());
     EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
 
     tapInPopup("Button_home");
     tap("Button_yes");
-    game->step();
+    game->wait(1);
     EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Home);
     EXPECT_FALSE(popup());
 }
