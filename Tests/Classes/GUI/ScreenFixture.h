@@ -13,6 +13,8 @@ namespace tests
 class ScreenFixture : public GameTest
 {
 protected:
+    ScreenFixture() { logoStaysUp = false; }
+
     /// The first node of that name below `root` that is shown, or null.
     static engine::Node* shownBelow(engine::Node* root, std::string_view name);
     /// The same, below the running scene.
