@@ -68,6 +68,9 @@ inline constexpr std::string_view houseBadge = "SHOW_TIP";
 inline constexpr std::string_view newHouseDue = "IsShowBAOXIANG";
 inline constexpr std::string_view newHouseGiven = "XIANSHIlucky";
 
+/// The HUD has sent the girl to the photo studio; the hub reads and clears it.
+inline constexpr std::string_view cameraVisited = "LIANGXU_DIAN";
+
 /// The gates of the back key, which reward animations shut.
 inline constexpr std::string_view backKeyAllowed = "Daoju_fan";
 inline constexpr std::string_view hubBackKeyBlocked = "IsFANHUI";

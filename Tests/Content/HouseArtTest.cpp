@@ -57,7 +57,7 @@ const std::vector<Measure> houseMeasures{
     {"res/items/mission_157", 96, 96},
     {"res/items/mission_41", 96, 96},
     {"res/items/mission_142", 96, 96},
-    {"res/items/icon_142", 100, 100},
+    {"res/items/icon_142", 150, 150},
 };
 
 Bitmap bakedPicture(const std::string& name)
