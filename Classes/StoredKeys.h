@@ -67,6 +67,10 @@ inline constexpr std::string_view zoomHintUsed = "IsShowTiaojiaoAni";
 inline constexpr std::string_view houseBadge = "SHOW_TIP";
 inline constexpr std::string_view newHouseDue = "IsShowBAOXIANG";
 inline constexpr std::string_view newHouseGiven = "XIANSHIlucky";
+/// Whether the free second house has been given.
+inline constexpr std::string_view freeHouseGranted = "NEWHOUSE_DONG";
+/// Whether the studio was last entered from the HUD bar, so that the hub plays its news as soon as it is built.
+inline constexpr std::string_view studioFromHud = "LIANGXU_DIAN";
 
 /// The gates of the back key, which reward animations shut.
 inline constexpr std::string_view backKeyAllowed = "Daoju_fan";
