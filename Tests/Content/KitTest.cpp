@@ -1,0 +1,152 @@
+#include "Classes/Common/Kiv_tpls/KivLayout.h"
+#include "Engine/Core/Director.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Widget/Layout.h"
+#include "Tests/GameSupport/GameTest.h"
+#include "Tools/Bake/Data/Pieces.h"
+
+#include <cstdlib>
+
+namespace tests
+{
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+struct Measure
+{
+    std::string picture;
+    int width;
+    int height;
+};
+
+// The sizes that the screens are laid out against.
+const std::vector<Measure> kitMeasures{
+    {"button_round_pink", 100, 100},
+    {"button_round_sky", 100, 100},
+    {"icon_home", 60, 60},
+    {"icon_plus", 60, 60},
+    {"button_pill_mint", 240, 92},
+    {"word_claim", 200, 70},
+    {"frame_popup", 560, 640},
+    {"ribbon_violet", 480, 110},
+    {"title_settings", 440, 80},
+    {"common_button_gold", 64, 64},
+    {"coin_small", 40, 40},
+    {"coin_counter", 220, 70},
+    {"digits_plum", 15 * 30, 44},
+    {"digits_white", 15 * 30, 44},
+    {"dot_red", 28, 28},
+    {"dot_page", 16, 16},
+    {"dot_page_on", 16, 16},
+    {"sparkle", 48, 48},
+    {"glow", 256, 256},
+    {"star_small", 32, 32},
+    {"common_button_baoxiang", 110, 100},
+    {"men", 140, 200},
+    {"tile_item", 120, 120},
+    {"tile_item_on", 120, 120},
+    {"lock_badge", 44, 44},
+    {"video_badge", 44, 44},
+};
+
+Bitmap bakedPicture(const std::string& name)
+{
+    const auto bytes = readFile(fs::path(LUMI_ASSETS) / "res/common" / name);
+    return bytes ? Bitmap::decode(*bytes) : Bitmap();
+}
+
+// A layout of the kit's own, with the shared pieces written out as the baker does.
+std::string sheetLayout(const std::string& name)
+{
+    const bake::Sources sources(fs::path(LUMI_SOURCE) / "Content");
+    bake::Problems problems;
+    const bake::Pieces pieces(sources, problems);
+    EXPECT_THAT(problems.lines(), testing::IsEmpty());
+    return pieces.expand(readFile(fs::path(LUMI_SOURCE) / "Tests/Content/Kit" / (name + ".json")).value());
+}
+
+std::string nameOf(Size screen)
+{
+    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
+}
+
+// Light parts of the sheets behind the popup are bright; under the backdrop they are dim.
+bool isDimmed(Color pixel)
+{
+    constexpr int brightest = 140;
+    return pixel.r < brightest && pixel.g < brightest && pixel.b < brightest;
+}
+
+} // namespace
+
+TEST(KitPictures, HaveTheSizesThatScreensAreLaidOutFor)
+{
+    for (const Measure& measure : kitMeasures)
+    {
+        SCOPED_TRACE(measure.picture);
+        for (const int density : {1, 2})
+        {
+            const Bitmap picture = bakedPicture(measure.picture + (density == 1 ? ".png" : "@2x.png"));
+            EXPECT_EQ(picture.width(), density * measure.width) << density << "x";
+            EXPECT_EQ(picture.height(), density * measure.height) << density << "x";
+        }
+    }
+}
+
+class KitSheetTest : public GameTest, public testing::WithParamInterface<std::tuple<std::string, Size>>
+{
+protected:
+    // Shows a sheet over the first scene, as a form would, with its backdrop stretched to the screen.
+    Bitmap show(const std::string& sheet, Size screen)
+    {
+        replaceAsset("kitSheet.json", sheetLayout(sheet));
+        setting.size = screen;
+        launch();
+        kiv::KivLayout::KivLayoutInit();
+        Node* root = loadLayout("kitSheet.json");
+        if (sheet == "popup")
+            root->below<Node>("Panel_geceng")
+                ->setScale({kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()});
+        constexpr int inFront = 10000;
+        director().runningScene()->addChild(root, inFront);
+        game->step(2);
+        Bitmap shot = game->screenshot();
+        // Set to a folder to look at the sheets.
+        if (const char* folder = std::getenv("LUMI_KIT_SHOTS"))
+        {
+            EXPECT_TRUE(shot.savePng(fs::path(folder) / (sheet + "-" + nameOf(screen) + ".png")));
+        }
+        return shot;
+    }
+};
+
+TEST_P(KitSheetTest, ShowsEveryPieceWithoutAFault)
+{
+    const auto& [sheet, screen] = GetParam();
+    const Bitmap shot = show(sheet, screen);
+    if (sheet != "popup")
+        return;
+    // The backdrop reaches every edge, whatever the shape of the screen.
+    const int right = shot.width() - 1;
+    const int bottom = shot.height() - 1;
+    for (const auto& [column, row] :
+         {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, 0}})
+        EXPECT_TRUE(isDimmed(shot.at(column, row))) << column << ", " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, KitSheetTest,
+                         testing::Combine(testing::Values("buttons", "pieces", "popup"),
+                                          testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400},
+                                                          Size{768, 1024})),
+                         [](const auto& sheetAndScreen) {
+                             return std::get<0>(sheetAndScreen.param) +
+                                    nameOf(std::get<1>(sheetAndScreen.param));
+                         });
+
+} // namespace tests
