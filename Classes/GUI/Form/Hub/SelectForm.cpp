@@ -16,6 +16,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Animation/Timeline.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"

@@ -14,6 +14,7 @@
 #include "Classes/StoredKeys.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Store.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
 
