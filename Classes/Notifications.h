@@ -32,6 +32,17 @@ inline constexpr std::string_view coinsDotDue = "NOT_COINS_DOT_VISIT";
 inline constexpr std::string_view socialGiftPaid = "UPDATE_FACEIM";
 inline constexpr std::string_view socialGiftAnnounced = "FACEBOOK_jib";
 
+/// The sign-in calendar has closed; and, when start was tapped on the home screen, the girl is to be chosen.
+inline constexpr std::string_view signInClosed = "DAY_TI";
+inline constexpr std::string_view chooseGirl = "SHOW_CHOOSE";
+
+/// The girl chooser has closed: the role button is to show the current girl; the visiting girl is to be
+/// drawn again (after a choice only); the gift box may drop again, carrying 10; the rooms' opening goes on.
+inline constexpr std::string_view girlButtonChanged = "UPDATE_Ren";
+inline constexpr std::string_view visitingGirlChanged = "UPDATE_Ren_wu";
+inline constexpr std::string_view giftBoxTimer = "BAOXIANG";
+inline constexpr std::string_view roomOpeningGoesOn = "ACTION_HOUSE";
+
 /// The hub's house was changed in the house chooser, and its badge may have changed too.
 inline constexpr std::string_view houseChanged = "ENotify_Refreshbuilding";
 inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
@@ -39,15 +50,6 @@ inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
 inline constexpr std::string_view freeHouseAnnounced = "CHENG_DONG";
 /// The achievements' badge is out of date.
 inline constexpr std::string_view achievementsChanged = "UPDATE_TIP";
-/// Another girl has been chosen: the role button, and the girl in the house.
-inline constexpr std::string_view girlChosen = "UPDATE_Ren";
-inline constexpr std::string_view visitingGirlChanged = "UPDATE_Ren_wu";
-/// The girl chooser has closed, and the hub may go on with what it held back.
-inline constexpr std::string_view girlChooserClosed = "ACTION_HOUSE";
-/// The girl chooser is to open over the hub.
-inline constexpr std::string_view showGirlChooser = "SHOW_CHOOSE";
-/// The sign-in calendar has closed.
-inline constexpr std::string_view signInClosed = "DAY_TI";
 /// A yes-or-no box in the hub was answered no, and the host's ad icon may come back.
 inline constexpr std::string_view showAdIcon = "SHOW_ICON";
 

@@ -110,12 +110,13 @@ protected:
         launch();
         kiv::KivLayout::KivLayoutInit();
         Node* root = loadLayout("kitSheet.json");
-        if (sheet == "popup")
+        if (sheet.starts_with("popup"))
             root->below<Node>("Panel_geceng")
                 ->setScale({kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()});
         constexpr int inFront = 10000;
         director().runningScene()->addChild(root, inFront);
         game->step(2);
+        _root = root;
         Bitmap shot = game->screenshot();
         // Set to a folder to look at the sheets.
         if (const char* folder = std::getenv("LUMI_KIT_SHOTS"))
@@ -124,13 +125,15 @@ protected:
         }
         return shot;
     }
+
+    Node* _root = nullptr;
 };
 
 TEST_P(KitSheetTest, ShowsEveryPieceWithoutAFault)
 {
     const auto& [sheet, screen] = GetParam();
     const Bitmap shot = show(sheet, screen);
-    if (sheet != "popup")
+    if (!sheet.starts_with("popup"))
         return;
     // The backdrop reaches every edge, whatever the shape of the screen.
     const int right = shot.width() - 1;
@@ -138,10 +141,16 @@ TEST_P(KitSheetTest, ShowsEveryPieceWithoutAFault)
     for (const auto& [column, row] :
          {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, 0}})
         EXPECT_TRUE(isDimmed(shot.at(column, row))) << column << ", " << row;
+    // The close button stays whole on the screen, and on the card's corner.
+    const Rect close = _root->below<Node>("Button_close")->worldBox();
+    const Rect card = _root->below<Node>("Image_bg")->worldBox();
+    const Rect screenBox(0, 0, KIV_DEFAULT_W, KIV_DEFAULT_H);
+    EXPECT_EQ(screenBox.intersection(close), close);
+    EXPECT_TRUE(card.contains(close.center()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, KitSheetTest,
-                         testing::Combine(testing::Values("buttons", "pieces", "popup"),
+                         testing::Combine(testing::Values("buttons", "pieces", "popup", "popupSmall"),
                                           testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400},
                                                           Size{768, 1024})),
                          [](const auto& sheetAndScreen) {

@@ -123,6 +123,14 @@ Node* Form::stretchToScreen(Node* backdrop)
     return backdrop;
 }
 
+Node* Form::placeOnScreen(Node* node)
+{
+    if (node)
+        node->setPosition(node->position() *
+                          Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+    return node;
+}
+
 void Form::popIn(Node* body, bool withSound)
 {
     kiv::KivActions::BulgeNode(body, 0, 1);

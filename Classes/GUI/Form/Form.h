@@ -50,6 +50,8 @@ protected:
     engine::Node* addLayout(const std::string& file);
     /// Stretches a dim backdrop with the screen, so that it covers every shape of device.
     static engine::Node* stretchToScreen(engine::Node* backdrop);
+    /// Moves a node from where the authored screen has it to the same place on this one.
+    static engine::Node* placeOnScreen(engine::Node* node);
     /// Lets a popup's body bulge in, with the popup sound unless asked not to.
     static void popIn(engine::Node* body, bool withSound = true);
     /// Shrinks the body and then removes the form. The backdrop, if any, goes at once, so that the shrinking

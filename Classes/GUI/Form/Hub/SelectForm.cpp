@@ -61,10 +61,10 @@ SelectForm::SelectForm() : Form(WINDOW_ID_SELECT)
     observe(notices::houseChanged, &SelectForm::RefreshBuilding);
     observe(notices::freeHouseAnnounced, &SelectForm::showachi);
     observe(notices::achievementsChanged, &SelectForm::showtip);
-    observe(notices::girlChosen, &SelectForm::updateroleIm);
-    observe(notices::girlChooserClosed, &SelectForm::unLocunlockRoom);
+    observe(notices::girlButtonChanged, &SelectForm::updateroleIm);
+    observe(notices::roomOpeningGoesOn, &SelectForm::unLocunlockRoom);
     observe(notices::visitingGirlChanged, &SelectForm::updaterolewaiIm);
-    observe(notices::showGirlChooser, &SelectForm::onshowchoose);
+    observe(notices::chooseGirl, &SelectForm::onshowchoose);
     observe(notices::houseBadgeChanged, &SelectForm::onshowhometip);
     observe(notices::signInClosed, &SelectForm::onshowsignti);
     observe(notices::showAdIcon, &SelectForm::showicon);
@@ -109,7 +109,7 @@ bool SelectForm::init()
     saveInt(keys::backKeyAllowed, 1);
     if (player().getCurrRoleType() == EGameRole_None)
         player().setCurrRoleType(EGameRole(player().readroleid()));
-    notifications().post(notices::girlChosen);
+    notifications().post(notices::girlButtonChanged);
     _roleButton->child("fuse_xuanze_bg_1_0")->setZOrder(-1);
 
     _signInDot = _rootNode->child<Button>("Button_signin")->child<Image>("Image_dot");
