@@ -2,10 +2,7 @@
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
-#include "Classes/GUI/Form/Hud/MenuControl.h"
-#include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
@@ -40,14 +37,6 @@ constexpr int visitsPerRateRequest = 3;
 constexpr int rateRequestMode = 2;
 /// Houses are numbered from one, for the level on the house button.
 constexpr int firstHouse = 163;
-
-/// Moves a widget that was laid out on the authored screen to the same place on this one.
-Node* placeOnScreen(Node* node)
-{
-    if (node)
-        node->setPosition(node->position() * Vec2(KIV_SCALE_X, KIV_SCALE_Y));
-    return node;
-}
 
 } // namespace
 
@@ -130,11 +119,6 @@ bool SelectForm::init()
 
     countHubVisit();
 
-    _hud = MenuControl::createInst();
-    addChild(_hud, hub::depth::hud);
-    _hud->setCommonPanelVisible(false);
-    _hud->setLeftBtnVisible(false);
-    _hud->setRightBtnVisible(false);
 
     showHouse();
     showDotsOfPages();
@@ -187,9 +171,9 @@ void SelectForm::openOnEntry()
     if (!player().getStaris())
         return;
     showSignInDot(true);
-    Form* popup = player().getimsign() ? static_cast<Form*>(SigninForm::createInst())
-                                       : static_cast<Form*>(UIChooseColor::createInst());
-    if (popup)
+    if (!player().getimsign())
+        return;
+    if (Form* popup = SigninForm::createInst())
         addChild(popup, hub::depth::popup);
 }
 
@@ -202,8 +186,7 @@ void SelectForm::countHubVisit()
     player().setCurrMoveInHouseSum(++visits);
     if (visits != visitsPerRateRequest)
         return;
-    if (VideoForm* request = UIFactory::instance()->showVideoForm(rateRequestMode, 0))
-        addChild(request, hub::depth::popup);
+    logDebug("the rate request waits for its popup, mode {}", rateRequestMode);
 }
 
 void SelectForm::showHouse()

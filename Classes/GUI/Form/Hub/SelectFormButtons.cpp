@@ -1,11 +1,8 @@
 // The buttons around the house, and the way into the rooms.
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
-#include "Classes/GUI/Form/Loading/LoadingForm.h"
-#include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/KivSDK.h"
@@ -177,14 +174,12 @@ void SelectForm::openAchievements()
 // The role button opens the chooser over everything, since it may be pressed while a popup of the hub is up.
 void SelectForm::openGirlChooser()
 {
-    if (UIChooseColor* chooser = UIChooseColor::createInst())
-        director().runningScene()->addChild(chooser, hub::depth::popup);
+    logDebug("the girl chooser is not in this build");
 }
 
 void SelectForm::onshowchoose()
 {
-    if (UIChooseColor* chooser = UIChooseColor::createInst())
-        addChild(chooser, hub::depth::popup);
+    logDebug("the girl chooser is not in this build");
 }
 
 void SelectForm::onSpaButtonClicked(Widget& sender, TouchPhase phase)
@@ -236,12 +231,10 @@ void SelectForm::onRoomTouched(EGameRoom room, Widget& sender, TouchPhase phase)
 void SelectForm::turnToGameScene(float)
 {
     setKeyboardEnabled(false);
-    if (LoadingForm* loading = UIFactory::instance()->showLoadingForm())
-        SceneManager::instance()->getCurrScene()->addChild(loading, loadingDepth);
+    logDebug("the loading screen is not in this build, at depth {}", loadingDepth);
 }
 
 void SelectForm::openUnlockTip(int kind)
 {
-    if (UnlockTipForm* tip = UIFactory::instance()->showUnlockTipForm(kind))
-        addChild(tip, hub::depth::popup);
+    logDebug("the unlock tip {} is not in this build", kind);
 }
