@@ -32,6 +32,21 @@ inline constexpr std::string_view coinsDotDue = "NOT_COINS_DOT_VISIT";
 inline constexpr std::string_view socialGiftPaid = "UPDATE_FACEIM";
 inline constexpr std::string_view socialGiftAnnounced = "FACEBOOK_jib";
 
+/// A coin purchase has been agreed, and whoever asked for it is to complete it. Carries the entry's id.
+inline constexpr std::string_view purchaseAgreed = "ENotify_AFTERBUYITEMSUCCESSFUNC";
+/// A lucky-draw prize has been paid for. Carries the prize's id.
+inline constexpr std::string_view luckyPrizeBought = "ENotify_AFTBUYPRICELUCKY";
+/// A popup over the house chooser has gone, and the chooser is to pop back in.
+inline constexpr std::string_view reopenHouseChooser = "ENotify_Reopenhouseselect";
+/// The new house has been announced, and the hub is to look for achievements reached.
+inline constexpr std::string_view newHouseAnnounced = "CHENG_DONG";
+
+/// The video offer has closed without a video.
+inline constexpr std::string_view videoOfferDeclined = "SHOW_FREE";
+/// A gift video has started, and the treasure box of the room or the gift box of the hub is to go.
+inline constexpr std::string_view giftVideoStartedInRoom = "HIDEBAOXIANG";
+inline constexpr std::string_view giftVideoStartedInHub = "SELECTBAO";
+
 /// The sign-in calendar has closed; and, when start was tapped on the home screen, the girl is to be chosen.
 inline constexpr std::string_view signInClosed = "DAY_TI";
 inline constexpr std::string_view chooseGirl = "SHOW_CHOOSE";

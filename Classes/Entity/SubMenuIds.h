@@ -12,4 +12,11 @@ inline constexpr int socialGiftBackground = 185;
 inline constexpr int socialGiftDress = 195;
 inline constexpr int socialGiftPicture = 196;
 
+/// The gift for rating the game.
+inline constexpr int rateGift = 144;
+
+/// The free house that the hub gives, and the first house that coins buy.
+inline constexpr int newHouse = 164;
+inline constexpr int firstBoughtHouse = 165;
+
 } // namespace subMenuIds

@@ -12,3 +12,8 @@ SigninForm* UIFactory::showSigninForm()
 {
     return openOnce<SigninForm>(WINDOW_ID_SIGNIN);
 }
+
+Form* UIFactory::showStoreForm()
+{
+    return nullptr;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Classes/Common/Kiv_tpls/KivSingleton.h"
+#include "Classes/GUI/Form/Dialog/AlertHandler.h"
 #include "Classes/GUI/UIManager.h"
 #include "Engine/Core/Ref.h"
 
+class Form;
 class LogoForm;
 class HomeForm;
 class SelectForm;
@@ -11,6 +13,7 @@ class LoadingForm;
 class SettingForm;
 class SigninForm;
 class BuyTipForm;
+class BuyLuckyForm;
 class CongratulationForm;
 class UnlockTipForm;
 class VideoForm;
@@ -31,6 +34,8 @@ public:
     SelectForm* showSelectForm();
     SettingForm* showSettingForm();
     SigninForm* showSigninForm();
+    /// The store. It is not built yet, so nothing opens.
+    Form* showStoreForm();
 
     // ---- The framework's (UIFactory.cpp)
     LoadingForm* showLoadingForm();
@@ -42,6 +47,11 @@ public:
     CongratulationForm* showCongratulationForm(int itemId);
     UnlockTipForm* showUnlockTipForm(int kind);
     VideoForm* showVideoForm(int mode, int itemId);
+    BuyLuckyForm* showBuyLuckyForm(int price, int prizeId);
+
+    /// A message box's answer: yes opens the store on the running scene, at the z-order that `zOrder` (an
+    /// int) holds. The factory lasts, so a box may outlive the popup that asked.
+    void openStoreOnYes(MBCLICK_TYPE clicked, void* zOrder);
 
 private:
     template <class T, class... Args>

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Director.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Scene/Layer.h"
 #include "Engine/Widget/Widget.h"
 #include "Tests/GameSupport/GameTest.h"
 

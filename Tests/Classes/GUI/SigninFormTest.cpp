@@ -203,6 +203,26 @@ TEST_F(Signin, ClosingTellsTheHubAndAsksForTheGirlAfterTheStartTap)
     }
 }
 
+TEST_F(Signin, HoldsOnEveryShapeOfScreen)
+{
+    save["SigninDays"] = 3;
+    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    {
+        setting.size = screen;
+        openOn(4);
+        const Rect window({}, director().windowSize());
+        for (Node* part : {body(), calendar->getRootNode()->findChild("Panel_count")})
+        {
+            const Rect box = part->worldBox();
+            EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + box.size.extent()));
+        }
+        EXPECT_FALSE(chest(1)->worldBox().intersects(chest(2)->worldBox()));
+        tap(chest(1));
+        game->wait(2);
+        shoot("signin_" + std::to_string(int(screen.width)));
+    }
+}
+
 TEST_F(Signin, TheFactoryOpensOneCalendarAtATime)
 {
     openOn(1);

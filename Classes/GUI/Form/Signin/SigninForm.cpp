@@ -199,7 +199,6 @@ void SigninForm::onGetButtonClicked()
     if (const Ptr<Node> glow = _todayGlow.lock())
         glow->removeFromParent();
     _todayGlow = nullptr;
-    showGiftPopup(gift);
 }
 
 void SigninForm::onCloseButtonClicked()
@@ -218,9 +217,4 @@ void SigninForm::onCloseButtonCallback()
     if (player().getStaris())
         notifications().post(notices::chooseGirl);
     notifications().post(notices::signInClosed);
-}
-
-void SigninForm::showGiftPopup(int gift)
-{
-    (void)gift;
 }

@@ -60,7 +60,6 @@ private:
     void markDone(int cell);
     void markToday(int cell);
     void setGetButtonLive(bool live);
-    void showGiftPopup(int gift);
     void claimChest(int chest);
     engine::Image* chestImage(int chest) const;
     void startSparkle(engine::Image* chest);

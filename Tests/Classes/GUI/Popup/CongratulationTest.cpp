@@ -1,0 +1,148 @@
+#include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Popup/CongratulationForm.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Input/Key.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Storage/Store.h"
+#include "Engine/Widget/Image.h"
+#include "PopupTest.h"
+
+using namespace engine;
+using namespace testing;
+using namespace tests;
+
+namespace
+{
+
+using Texts = std::vector<std::string>;
+
+class Congratulation : public PopupTest
+{
+protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        listenTo({"ENotify_Reopenhouseselect", "CHENG_DONG"});
+    }
+
+    CongratulationForm* openFor(int id) { return open(UIFactory::instance()->showCongratulationForm(id)); }
+
+    static int particleSystemsOn(Node& node)
+    {
+        int count = 0;
+        for (const Ptr<Node>& child : node.children())
+            count += dynamic_cast<ParticleSystem*>(child.get()) ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+// Pictures that are no entries need no record; the others take their entry's icon, at its own scale.
+TEST_F(Congratulation, ShowsEachKindOfPicture)
+{
+    const struct
+    {
+        int id;
+        std::string picture;
+        float scale;
+    } cases[] = {
+        {500, "res/house/house_datoutie_liang.png", 0.8f},
+        {600, "res/common/common_button_baoxiang.png", 1},
+        {196, "res/items/icon_196.png", 1},
+        {144, "res/items/icon_144.png", 1.8f},
+    };
+    for (const auto& shown : cases)
+    {
+        SCOPED_TRACE(shown.id);
+        CongratulationForm* form = openFor(shown.id);
+        Image* picture = nullptr;
+        for (const Ptr<Node>& child : form->findBelow<Node>("Panel_pos")->children())
+            picture = picture ? picture : dynamic_cast<Image*>(child.get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->picture().texture(), loadTexture(shown.picture));
+        EXPECT_FLOAT_EQ(picture->scale().x, shown.scale);
+        EXPECT_THAT(takeSounds(), Contains(HasSubstr("effect_jiesuo")));
+        game->wait(3);
+    }
+}
+
+TEST_F(Congratulation, ClosesByItselfAndTellsTheHouseChooser)
+{
+    // The house's own picture belongs to the hub; any picture will do here.
+    replaceAsset("res/house/icon_house_164.png",
+                 readFile(std::filesystem::path(LUMI_ASSETS) / "res/items/icon_144.png").value());
+    launch();
+    listenTo({"ENotify_Reopenhouseselect", "CHENG_DONG"});
+    const struct
+    {
+        int id;
+        double goneBy;
+        Vec2 towards;
+        Texts heard;
+    } cases[] = {
+        {144, 2.5, {0.5f, 0.5f}, {"ENotify_Reopenhouseselect"}},
+        {164, 3.0, {0.2f, 0.9f}, {"ENotify_Reopenhouseselect", "CHENG_DONG"}},
+    };
+    for (const auto& closing : cases)
+    {
+        SCOPED_TRACE(closing.id);
+        store().setBool("IsFANHUI", true);
+        CongratulationForm* form = UIFactory::instance()->showCongratulationForm(closing.id);
+        director().runningScene()->addChild(form, 10);
+        game->wait(closing.goneBy - 0.1);
+        EXPECT_TRUE(isOpen(WINDOW_ID_CONGRATULATION));
+        EXPECT_EQ(form->anchor(), closing.towards);
+        EXPECT_THAT(takeHeard(), IsEmpty());
+        game->wait(0.2);
+        EXPECT_FALSE(isOpen(WINDOW_ID_CONGRATULATION));
+        EXPECT_EQ(takeHeard(), closing.heard);
+        EXPECT_EQ(store().getBool("IsFANHUI"), false);
+        EXPECT_FALSE(save.contains("IsFANHUI") && std::get<bool>(save.at("IsFANHUI")));
+    }
+}
+
+TEST_F(Congratulation, IgnoresTheBackKey)
+{
+    pretendScene(ESceneID_Game);
+    store().setInt("Daoju_fan", 1);
+    openFor(144);
+    game->press(Key::Back);
+    EXPECT_TRUE(isOpen(WINDOW_ID_CONGRATULATION));
+}
+
+// After a gift the gift video is offered again at once; after anything else the close is the end.
+TEST_F(Congratulation, OffersTheGiftVideoAgainAfterAGift)
+{
+    for (const ERewardSource source : {ERewardSource_SubMenu, ERewardSource_GiftBox})
+    {
+        SCOPED_TRACE(source);
+        player().setimNotification(source);
+        player().setimlucky(7);
+        openFor(144);
+        game->wait(2.2);
+        EXPECT_EQ(isOpen(WINDOW_ID_VIDEO), source == ERewardSource_GiftBox);
+        if (auto* offer = UIManager::instance()->findForm(WINDOW_ID_VIDEO))
+        {
+            EXPECT_TRUE(shown(WINDOW_ID_VIDEO, "Panel_video_bao"));
+            offer->removeFromParent();
+        }
+    }
+}
+
+TEST_F(Congratulation, SparklesOnlyWhenTheBurstSaysSo)
+{
+    Node* stage = openFor(144)->findBelow<Node>("Panel_pos");
+    game->wait(0.2);
+    EXPECT_EQ(particleSystemsOn(*stage), 1);
+    game->wait(2.5);
+
+    replaceAsset("res/common/payitem.json",
+                 R"({"bones": {"root": {}}, "animations": {"animation": {"duration": 2}}})");
+    launch();
+    stage = openFor(144)->findBelow<Node>("Panel_pos");
+    game->wait(0.5);
+    EXPECT_EQ(particleSystemsOn(*stage), 0);
+}
