@@ -32,6 +32,9 @@ inline constexpr std::string_view coinsDotDue = "NOT_COINS_DOT_VISIT";
 inline constexpr std::string_view socialGiftPaid = "UPDATE_FACEIM";
 inline constexpr std::string_view socialGiftAnnounced = "FACEBOOK_jib";
 
+/// A yes/no box was answered no in the hub, which shows its ad icon again.
+inline constexpr std::string_view showAdIcon = "SHOW_ICON";
+
 /// A coin purchase has been agreed, and whoever asked for it is to complete it. Carries the entry's id.
 inline constexpr std::string_view purchaseAgreed = "ENotify_AFTERBUYITEMSUCCESSFUNC";
 /// A lucky-draw prize has been paid for. Carries the prize's id.

@@ -10,14 +10,17 @@
 class Form;
 
 /// The forms that exist, by id: how screens find each other, and how the factory opens each kind once.
-/// A slot does not own its form: the form fills it when it is built and empties it when it is destroyed.
+/// A slot does not own its forms: a form enters it when it is built and leaves it when it is destroyed.
+/// Several forms may share an id, as the message boxes do; the slot answers the newest that still exists.
 class UIManager : public kiv::Singleton<UIManager, engine::Ref>
 {
 public:
-    /// Fills the slot of `id`, replacing whatever was there, and answers the form; null for no id.
+    /// Puts a form in the slot of `id`, in front of any there, and answers it; null for no id.
     Form* createForm(WINDOW_ID id, Form* form);
-    /// The form under `id`, or null.
+    /// The newest form under `id`, or null.
     Form* findForm(WINDOW_ID id) const;
+    /// Takes one form out of the slot of `id`; those that were there before it are found again.
+    void releaseForm(WINDOW_ID id, const Form* form);
     /// Empties the slot of `id`.
     void releaseForm(WINDOW_ID id);
 
@@ -27,5 +30,5 @@ public:
 private:
     static bool isValid(WINDOW_ID id);
 
-    std::array<Form*, windowIdCount> _forms{};
+    std::array<std::vector<Form*>, windowIdCount> _forms;
 };

@@ -25,8 +25,8 @@ Form::Form(WINDOW_ID id) : _id(id)
 Form::~Form()
 {
     // The registry may already be gone when the game is torn down at the end of a test.
-    if (auto* registry = UIManager::existing(); registry && registry->findForm(_id) == this)
-        registry->releaseForm(_id);
+    if (auto* registry = UIManager::existing())
+        registry->releaseForm(_id, this);
     setKeyboardEnabled(false);
 }
 

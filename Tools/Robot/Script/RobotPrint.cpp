@@ -1,11 +1,13 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/Entity/Player.h"
+#include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Widget/Label.h"
 #include "Tools/Robot/Script/Robot.h"
 #include "Tools/Robot/Script/Sight.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace robot
 {
@@ -52,6 +54,8 @@ void Robot::print(Words& words, std::ostream& out)
     const std::string what = words.word("what to print");
     if (what == "scene")
         out << int(SceneManager::instance()->getCurrSceneID()) << '\n';
+    else if (what == "forms")
+        out << fmt::format("{}", fmt::join(UIManager::instance()->openIds(), " ")) << '\n';
     else if (what == "coins")
         out << EntityMgr::instance()->pPlayer()->getCurrGold() << '\n';
     else if (what == "key")

@@ -1,0 +1,269 @@
+// What the bar's buttons do.
+#include "Classes/Common/Kiv_tpls/KivActions.h"
+#include "Classes/Entity/EntityMgr.h"
+#include "Classes/Entity/Player.h"
+#include "Classes/GUI/Form/Dialog/MessageBoxes.h"
+#include "Classes/GUI/Form/Form.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
+#include "Classes/GUI/UIFactory.h"
+#include "Classes/Notifications.h"
+#include "Classes/Platform/KivSDK.h"
+#include "Classes/Platform/Save.h"
+#include "Classes/Platform/SoundManage.h"
+#include "Classes/SceneManager.h"
+#include "Classes/StoredKeys.h"
+#include "Engine/Action/Actions.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Widget/Button.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace
+{
+
+/// The tag that a finished room gives its result screen.
+constexpr int resultScreenTag = 60000;
+/// The hub starts its gift-box timer with this.
+constexpr int hubGiftBoxStart = 20;
+constexpr int videoOfferZOrder = 10;
+constexpr float dropGiftFade = 0.5f;
+constexpr float dropGiftRest = 10;
+constexpr int dropGiftFirstTag = 179;
+constexpr int dropGiftKinds = 3;
+
+bool inPlayScene()
+{
+    return SceneManager::instance()->getCurrSceneID() == ESceneID_Game;
+}
+
+/// The room screen that the play scene shows, or null.
+Form* currentRoom()
+{
+    for (WINDOW_ID id : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS, WINDOW_ID_CAMERA})
+        if (Form* room = UIManager::instance()->findForm(id))
+            return room;
+    return nullptr;
+}
+
+void clickSound()
+{
+    SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
+}
+
+/// The usual press: a click and a squash on the way down.
+void pressDown(Widget& button)
+{
+    clickSound();
+    kiv::KivActions::ButtonAction(&button);
+}
+
+/// The squash ends at once when the finger lifts, before the button acts.
+void release(Widget& button)
+{
+    button.stopAllActions();
+    button.setScale(1);
+}
+
+void changeRoom(EGameRoom room)
+{
+    if (playSceneHooks().changeRoom)
+        playSceneHooks().changeRoom(room);
+    else
+        logWarning("The HUD cannot change rooms: the play scene has not given it the way");
+}
+
+/// A finished room is started again when the girl comes back to it.
+bool restartIfFinished(WINDOW_ID id)
+{
+    Form* room = UIManager::instance()->findForm(id);
+    if (!room || !room->findByTag(resultScreenTag))
+        return false;
+    if (playSceneHooks().restartRoom)
+        playSceneHooks().restartRoom(room);
+    else
+        logWarning("The HUD cannot start room {} again: the play scene has not given it the way", int(id));
+    return true;
+}
+
+} // namespace
+
+void MenuControl::bindButton(Widget* button, Handler handler)
+{
+    button->onTouch([this, handler](Widget& sender, TouchPhase phase) { (this->*handler)(sender, phase); });
+}
+
+void MenuControl::onSelectButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        kiv::KivActions::ButtonAction(&sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        clickSound();
+        showMessageBoxID("Item2", AlertHandler(this, &MenuControl::onSelectBtnCallBack), MT_TYPE_YESNO);
+    }
+}
+
+void MenuControl::onSelectBtnCallBack(MBCLICK_TYPE clicked, void*)
+{
+    if (clicked != MBCLICK_TYPE_OK)
+        return;
+    SceneManager::instance()->onStatusChanged(ESceneID_Select);
+    notifications().post(notices::giftBoxTimer, hubGiftBoxStart);
+}
+
+void MenuControl::onSettingButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        logWarning("The settings popup is not in the game yet");
+    }
+}
+
+void MenuControl::ongameButtonClicked(Widget&, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        clickSound();
+    else if (phase == TouchPhase::Ended)
+    {
+        SceneManager::instance()->gotoMinigame();
+        player().setimNotification(ERewardSource_Store);
+        KivSDK::instance()->hideOptAD();
+    }
+}
+
+void MenuControl::onToDressButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        if (!inPlayScene())
+            return;
+        const Ptr<MenuControl> self(this);
+        changeRoom(EGameRoom_Dress);
+        restartIfFinished(WINDOW_ID_DRESS);
+    }
+}
+
+void MenuControl::onToMakeupButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        if (!inPlayScene())
+            return;
+        const Ptr<MenuControl> self(this);
+        changeRoom(EGameRoom_Makeup);
+        // The make-up room's result screen goes with its restart.
+        if (restartIfFinished(WINDOW_ID_MAKEUP))
+            if (Form* room = UIManager::instance()->findForm(WINDOW_ID_MAKEUP))
+                room->removeChildByTag(resultScreenTag);
+    }
+}
+
+void MenuControl::onToCameraButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        if (!inPlayScene())
+            return;
+        changeRoom(EGameRoom_Camera);
+        saveBool(keys::cameraVisited, true);
+    }
+}
+
+void MenuControl::onLeftButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        if (!inPlayScene())
+            return;
+        if (Form* room = currentRoom())
+            room->LeftBtnCallBackFunc();
+    }
+}
+
+// The right button pulses all the time, so it is not squashed.
+void MenuControl::onRightButtonClicked(Widget&, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        clickSound();
+    else if (phase == TouchPhase::Ended && inPlayScene())
+        if (Form* room = currentRoom())
+            room->RightBtnCallBackFunc();
+}
+
+void MenuControl::onMoreButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        KivSDK::instance()->More();
+    }
+}
+
+void MenuControl::onCoinsButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        KivSDK::instance()->showOffer();
+    }
+}
+
+void MenuControl::onStoreButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(sender);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(sender);
+        logWarning("The store is not in the game yet");
+    }
+}
+
+// Nothing shows the dropped gift, but it works: after a tap it comes back every so often in another wrapping.
+void MenuControl::onDevButtonClicked(Widget& sender, TouchPhase phase)
+{
+    if (phase != TouchPhase::Ended)
+        return;
+    release(sender);
+    player().setStoreis(false);
+    player().setimNotification(ERewardSource_GiftBox);
+    player().setimlucky(sender.tag());
+    logWarning("The video offer is not in the game yet");
+
+    Weak<Button> gift(static_cast<Button*>(&sender));
+    const auto rewrap = [gift] {
+        const Ptr<Button> button = gift.lock();
+        if (!button)
+            return;
+        const int kind = dice().between(1, dropGiftKinds);
+        button->setPicture(Picture(fmt::format("res/common/common_advertis_button_lipinhe_0{}.png", kind)));
+        button->setTag(dropGiftFirstTag + kind);
+    };
+    sender.stopAllActions();
+    sender.run(forever(sequence(fadeOut(dropGiftFade), delay(dropGiftRest), call(rewrap),
+                                fadeIn(dropGiftFade), delay(dropGiftRest))));
+}

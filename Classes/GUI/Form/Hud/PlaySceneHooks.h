@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/Entity/GameTypes.h"
+
+#include <functional>
+
+class Form;
+
+/// What the HUD bar asks of the play scene, which fills these in while it runs. The bar knows the rooms only
+/// as forms, and the play scene only through these.
+struct PlaySceneHooks
+{
+    /// Moves the girl to another room, with its background and its screen.
+    std::function<void(EGameRoom)> changeRoom;
+    /// Starts a finished room again, before it is shown once more.
+    std::function<void(Form* room)> restartRoom;
+};
+
+/// The play scene's hooks; empty while no play scene has set them.
+PlaySceneHooks& playSceneHooks();
