@@ -2,7 +2,10 @@
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
@@ -119,6 +122,11 @@ bool SelectForm::init()
 
     countHubVisit();
 
+    _hud = MenuControl::createInst();
+    addChild(_hud, hub::depth::hud);
+    _hud->setCommonPanelVisible(false);
+    _hud->setLeftBtnVisible(false);
+    _hud->setRightBtnVisible(false);
 
     showHouse();
     showDotsOfPages();
@@ -171,9 +179,9 @@ void SelectForm::openOnEntry()
     if (!player().getStaris())
         return;
     showSignInDot(true);
-    if (!player().getimsign())
-        return;
-    if (Form* popup = SigninForm::createInst())
+    Form* popup = player().getimsign() ? static_cast<Form*>(SigninForm::createInst())
+                                       : static_cast<Form*>(UIChooseColor::createInst());
+    if (popup)
         addChild(popup, hub::depth::popup);
 }
 
@@ -186,7 +194,8 @@ void SelectForm::countHubVisit()
     player().setCurrMoveInHouseSum(++visits);
     if (visits != visitsPerRateRequest)
         return;
-    logDebug("the rate request waits for its popup, mode {}", rateRequestMode);
+    if (VideoForm* request = UIFactory::instance()->showVideoForm(rateRequestMode, 0))
+        addChild(request, hub::depth::popup);
 }
 
 void SelectForm::showHouse()

@@ -1,8 +1,11 @@
 // The buttons around the house, and the way into the rooms.
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
+#include "Classes/GUI/Form/Loading/LoadingForm.h"
+#include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/KivSDK.h"
@@ -174,12 +177,14 @@ void SelectForm::openAchievements()
 // The role button opens the chooser over everything, since it may be pressed while a popup of the hub is up.
 void SelectForm::openGirlChooser()
 {
-    logDebug("the girl chooser is not in this build");
+    if (UIChooseColor* chooser = UIChooseColor::createInst())
+        director().runningScene()->addChild(chooser, hub::depth::popup);
 }
 
 void SelectForm::onshowchoose()
 {
-    logDebug("the girl chooser is not in this build");
+    if (UIChooseColor* chooser = UIChooseColor::createInst())
+        addChild(chooser, hub::depth::popup);
 }
 
 void SelectForm::onSpaButtonClicked(Widget& sender, TouchPhase phase)
@@ -231,10 +236,12 @@ void SelectForm::onRoomTouched(EGameRoom room, Widget& sender, TouchPhase phase)
 void SelectForm::turnToGameScene(float)
 {
     setKeyboardEnabled(false);
-    logDebug("the loading screen is not in this build, at depth {}", loadingDepth);
+    if (LoadingForm* loading = UIFactory::instance()->showLoadingForm())
+        SceneManager::instance()->getCurrScene()->addChild(loading, loadingDepth);
 }
 
 void SelectForm::openUnlockTip(int kind)
 {
-    logDebug("the unlock tip {} is not in this build", kind);
+    if (UnlockTipForm* tip = UIFactory::instance()->showUnlockTipForm(kind))
+        addChild(tip, hub::depth::popup);
 }

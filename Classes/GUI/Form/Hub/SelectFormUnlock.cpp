@@ -3,6 +3,8 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
+#include "Classes/GUI/Form/Mask/UIMask.h"
+#include "Classes/GUI/Form/Popup/CongratulationForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
@@ -284,6 +286,8 @@ void SelectForm::unLocunlockRoom()
     if (!isOpen(keys::cameraOpen) || isOpen(keys::freeHouseGranted))
         return;
     // Nothing may be touched, nor the hub left, until the free house has been announced.
+    if (UIMask* mask = UIMask::create(0))
+        addChild(mask, hub::depth::popup, hub::tags::newHouseMask);
     grantNewHouseLater();
     const SaveBatch batch;
     saveBool(keys::hubBackKeyBlocked, true);
@@ -301,9 +305,14 @@ void SelectForm::showNewHouse(float)
     const SaveBatch batch;
     saveBool(keys::freeHouseGranted, true);
     player().SetSubMenuItemStatusByID(freeHouse, true);
-    // The announcement is not in this build: nothing would lift the block of the back key.
-    removeChildByTag(hub::tags::newHouseMask);
-    saveBool(keys::hubBackKeyBlocked, false);
+    if (CongratulationForm* announcement = UIFactory::instance()->showCongratulationForm(freeHouse))
+        addChild(announcement, hub::depth::popup);
+    else
+    {
+        // Without its announcement nothing would ever lift the mask, nor open the back key.
+        removeChildByTag(hub::tags::newHouseMask);
+        saveBool(keys::hubBackKeyBlocked, false);
+    }
     saveBool(keys::newHouseDue, false);
     player().saveHometip(true);
     onshowhometip();

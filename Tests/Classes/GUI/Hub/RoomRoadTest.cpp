@@ -35,7 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(RoomRoad, DISABLED_ANewPlayerMeetsThreeLockedRoomsAndTheSpaWishOnceTheGirlIsChosen)
+TEST_F(RoomRoad, ANewPlayerMeetsThreeLockedRoomsAndTheSpaWishOnceTheGirlIsChosen)
 {
     save["SigninDays"] = 7;
     enterHub(true);
@@ -68,7 +68,7 @@ TEST_F(RoomRoad, DISABLED_ANewPlayerMeetsThreeLockedRoomsAndTheSpaWishOnceTheGir
     EXPECT_EQ(player().getRandomSubMenuID(), 157);
 }
 
-TEST_F(RoomRoad, DISABLED_TheStartTapOpensTheCalendarWhenASignInIsDueAndComingBackOpensNeither)
+TEST_F(RoomRoad, TheStartTapOpensTheCalendarWhenASignInIsDueAndComingBackOpensNeither)
 {
     enterHub(true);
     EXPECT_TRUE(isOpen(WINDOW_ID_SIGNIN));
@@ -130,7 +130,7 @@ TEST_F(RoomRoad, RoomsEarnedTogetherOpenTogether)
     EXPECT_TRUE(store().getBool("MakeupAction") && store().getBool("DressAction"));
 }
 
-TEST_F(RoomRoad, DISABLED_ALockedRoomAnswersWithOneTipAndNoEntrySound)
+TEST_F(RoomRoad, ALockedRoomAnswersWithOneTipAndNoEntrySound)
 {
     enterHub();
     game->sounds().takeStarted();
@@ -141,7 +141,7 @@ TEST_F(RoomRoad, DISABLED_ALockedRoomAnswersWithOneTipAndNoEntrySound)
     EXPECT_FALSE(isOpen(WINDOW_ID_LOADING));
 }
 
-TEST_F(RoomRoad, DISABLED_AnOpenRoomIsPressedOnceAndLeadsToTheLoadingScreen)
+TEST_F(RoomRoad, AnOpenRoomIsPressedOnceAndLeadsToTheLoadingScreen)
 {
     const struct
     {
@@ -174,7 +174,7 @@ TEST_F(RoomRoad, DISABLED_AnOpenRoomIsPressedOnceAndLeadsToTheLoadingScreen)
     }
 }
 
-TEST_F(RoomRoad, DISABLED_TheFirstPhotoGivesTheSecondHouseOnce)
+TEST_F(RoomRoad, TheFirstPhotoGivesTheSecondHouseOnce)
 {
     for (const bool fromHud : {false, true})
     {
@@ -208,7 +208,7 @@ TEST_F(RoomRoad, DISABLED_TheFirstPhotoGivesTheSecondHouseOnce)
     }
 }
 
-TEST_F(RoomRoad, DISABLED_AfterTheStartTapTheFreeHouseWaitsForTheGirlChooserBehindAMask)
+TEST_F(RoomRoad, AfterTheStartTapTheFreeHouseWaitsForTheGirlChooserBehindAMask)
 {
     save["SigninDays"] = 7;
     openRooms(true, true, true);
