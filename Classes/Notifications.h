@@ -64,11 +64,7 @@ inline constexpr std::string_view roomOpeningGoesOn = "ACTION_HOUSE";
 /// The hub's house was changed in the house chooser, and its badge may have changed too.
 inline constexpr std::string_view houseChanged = "ENotify_Refreshbuilding";
 inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
-/// The announcement of the free house has closed.
-inline constexpr std::string_view freeHouseAnnounced = "CHENG_DONG";
 /// The achievements' badge is out of date.
 inline constexpr std::string_view achievementsChanged = "UPDATE_TIP";
-/// A yes-or-no box in the hub was answered no, and the host's ad icon may come back.
-inline constexpr std::string_view showAdIcon = "SHOW_ICON";
 
 } // namespace notices

@@ -69,8 +69,6 @@ inline constexpr std::string_view newHouseDue = "IsShowBAOXIANG";
 inline constexpr std::string_view newHouseGiven = "XIANSHIlucky";
 /// Whether the free second house has been given.
 inline constexpr std::string_view freeHouseGranted = "NEWHOUSE_DONG";
-/// Whether the studio was last entered from the HUD bar, so that the hub plays its news as soon as it is built.
-inline constexpr std::string_view studioFromHud = "LIANGXU_DIAN";
 
 /// The HUD has sent the girl to the photo studio; the hub reads and clears it.
 inline constexpr std::string_view cameraVisited = "LIANGXU_DIAN";

@@ -51,7 +51,7 @@ SelectForm* SelectForm::createInst()
 SelectForm::SelectForm() : Form(WINDOW_ID_SELECT)
 {
     observe(notices::houseChanged, &SelectForm::RefreshBuilding);
-    observe(notices::freeHouseAnnounced, &SelectForm::showachi);
+    observe(notices::newHouseAnnounced, &SelectForm::showachi);
     observe(notices::achievementsChanged, &SelectForm::showtip);
     observe(notices::girlButtonChanged, &SelectForm::updateroleIm);
     observe(notices::roomOpeningGoesOn, &SelectForm::unLocunlockRoom);
@@ -109,11 +109,11 @@ bool SelectForm::init()
 
     // The news of the studio reached through the HUD bar comes as soon as the hub is built, so the back key
     // waits for it.
-    if (store().getBool(keys::newHouseDue) && !player().getStaris() && store().getBool(keys::studioFromHud))
+    if (store().getBool(keys::newHouseDue) && !player().getStaris() && store().getBool(keys::cameraVisited))
     {
         saveBool(keys::hubBackKeyBlocked, true);
         unLockRoomFunc();
-        saveBool(keys::studioFromHud, false);
+        saveBool(keys::cameraVisited, false);
     }
     else
     {

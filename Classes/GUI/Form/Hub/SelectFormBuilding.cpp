@@ -186,6 +186,6 @@ void SelectForm::updateicon(float)
     auto* anchor = _rootNode->child<Button>("Button_game");
     if (!KivSDK::instance()->CanShowOptAD())
         return;
-    KivSDK::instance()->showOptAD(int(anchor->position().x), int(anchor->position().y), int(anchor->size().width),
-                                  int(anchor->size().height));
+    KivSDK::instance()->showOptAD(int(anchor->position().x), int(anchor->position().y),
+                                  int(anchor->size().width), int(anchor->size().height));
 }

@@ -62,7 +62,8 @@ const SelectForm::RoomDoor& SelectForm::doorOf(EGameRoom room)
 void SelectForm::bindButtons()
 {
     const auto bind = [this](Widget* widget, void (SelectForm::*handler)(Widget&, TouchPhase)) {
-        widget->onTouch([this, handler](Widget& sender, TouchPhase phase) { (this->*handler)(sender, phase); });
+        widget->onTouch(
+            [this, handler](Widget& sender, TouchPhase phase) { (this->*handler)(sender, phase); });
     };
     bind(_spa, &SelectForm::onSpaButtonClicked);
     bind(_makeup, &SelectForm::onMakeupButtonClicked);
@@ -78,7 +79,8 @@ void SelectForm::bindButtons()
 }
 
 // The feel of every button of the hub: a click and a squash when touched, and the action when released.
-void SelectForm::onButtonTouched(Widget& sender, TouchPhase phase, void (SelectForm::*action)(), bool squashes)
+void SelectForm::onButtonTouched(Widget& sender, TouchPhase phase, void (SelectForm::*action)(),
+                                 bool squashes)
 {
     if (phase == TouchPhase::Began)
     {

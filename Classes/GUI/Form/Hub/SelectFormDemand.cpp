@@ -195,9 +195,10 @@ void SelectForm::updaterolewaiIm()
 {
     if (!_girl)
         return;
-    const EGameRoom room = player().getRandomRoomID() == EGameRoom_Spa || player().getRandomRoomID() == EGameRoom_Makeup
-                               ? player().getRandomRoomID()
-                               : EGameRoom_Dress;
+    const EGameRoom room =
+        player().getRandomRoomID() == EGameRoom_Spa || player().getRandomRoomID() == EGameRoom_Makeup
+            ? player().getRandomRoomID()
+            : EGameRoom_Dress;
     if (auto* girl = roomPicture(room)->findByTag<Image>(hub::tags::girl))
         girl->setPicture(girlPicture(player().getCurrRoleType()));
 }

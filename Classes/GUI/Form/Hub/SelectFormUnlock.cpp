@@ -229,9 +229,8 @@ void SelectForm::replayOpening(EGameRoom room)
     Skeleton* curtain = makeCurtain(picture, look.replayLift, look.mirrored);
     picture->addChild(curtain);
     this->*look.curtain = curtain;
-    timers().once(look.openingTimer, hub::showDelay, [this, opening = look.opening](float seconds) {
-        (this->*opening)(seconds);
-    });
+    timers().once(look.openingTimer, hub::showDelay,
+                  [this, opening = look.opening](float seconds) { (this->*opening)(seconds); });
     saveBool(look.openingShownKey, true);
 }
 
@@ -278,7 +277,7 @@ void SelectForm::unLocunlockRoom()
             unLockRoomFunc();
         return;
     }
-    if (!isOpen(keys::studioFromHud))
+    if (!isOpen(keys::cameraVisited))
     {
         unLockRoomFunc();
         return;
@@ -291,7 +290,7 @@ void SelectForm::unLocunlockRoom()
     grantNewHouseLater();
     const SaveBatch batch;
     saveBool(keys::hubBackKeyBlocked, true);
-    saveBool(keys::studioFromHud, false);
+    saveBool(keys::cameraVisited, false);
 }
 
 void SelectForm::grantNewHouseLater()

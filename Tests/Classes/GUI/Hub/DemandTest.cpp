@@ -1,8 +1,9 @@
 // The visiting girl's wish.
-#include "HubTest.h"
-
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "HubTest.h"
+
+#include <fmt/ranges.h>
 
 #include <fstream>
 #include <regex>
@@ -18,19 +19,21 @@ namespace
 class Demand : public HubTest
 {
 protected:
-    /// Every room of the first girl wishes from the same pool, and these entries weigh so much.
+    /// Every room of every girl wishes from the same pool, and these entries weigh so much.
     void givePools(const std::string& pool, std::initializer_list<std::pair<int, int>> weights)
     {
-        replaceAsset("res/Config/RandomData.json",
-                     fmt::format(R"([{{"ID": 0, "SpaPool": "{0}", "MakeupPool": "{0}", "DressPool": "{0}",
-                                    "LuckyPool": ""}}])",
-                                 pool));
+        std::vector<std::string> girls;
+        for (int girl = 0; girl < 3; ++girl)
+            girls.push_back(fmt::format(
+                R"({{"ID": {0}, "SpaPool": "{{{1}}}", "MakeupPool": "{{{1}}}", "DressPool": "{{{1}}}", "LuckyPool": "{{}}"}})",
+                girl, pool));
+        replaceAsset("res/Config/RandomData.json", fmt::format("[{}]", fmt::join(girls, ",")));
         std::ifstream file(std::string(LUMI_ASSETS) + "/res/Config/ItemSubMenu.json");
         std::string entries = (std::stringstream() << file.rdbuf()).str();
         for (const auto& [id, weight] : weights)
         {
             const std::regex entry("(\\{\"ID\": " + std::to_string(id) + ",[^}]*\"Weight\": )0");
-            entries = std::regex_replace(entries, entry, "${1}" + std::to_string(weight));
+            entries = std::regex_replace(entries, entry, "$01" + std::to_string(weight));
         }
         replaceAsset("res/Config/ItemSubMenu.json", entries);
     }
@@ -113,20 +116,25 @@ TEST_F(Demand, APoolWithNothingElseToWishForSendsNoGirl)
     givePools("157", {{157, 2}});
     openEveryRoom(true);
     enterHub();
-    player().setRandomSubMenuID(157);
+    // The first wish of the run could have it; the next cannot.
+    EXPECT_EQ(player().getRandomSubMenuID(), 157);
+    const auto girls = roomsWithGirl();
     EXPECT_EQ(draw().item, -1);
 
     hub()->AssignmentSystem();
-    EXPECT_THAT(roomsWithGirl(), IsEmpty());
+    EXPECT_EQ(roomsWithGirl(), girls);
     EXPECT_EQ(player().getRandomRoomID(), EGameRoom_None);
+    EXPECT_EQ(player().getRandomSubMenuID(), -1);
 }
 
 TEST_F(Demand, TheStudiosOpeningBringsTheFirstDrawnWish)
 {
     givePools("157,41,142", {{157, 1}, {41, 1}, {142, 1}});
-    save["role_id"] = 2;
     openEveryRoom(false);
-    enterHub();
+    // After the launch, which chooses the first girl on each of the first days.
+    launch();
+    store().setInt("role_id", 2);
+    enterAgain();
     EXPECT_THAT(roomsWithGirl(), IsEmpty());
     game->wait(0.6);
     EXPECT_TRUE(shows("Image_photo", "res/house/house_photo.png"));

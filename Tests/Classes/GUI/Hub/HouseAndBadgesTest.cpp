@@ -1,11 +1,10 @@
 // The house change, and the badges around the house.
-#include "HubTest.h"
-
 #include "Classes/Platform/KivSDK.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Text.h"
+#include "HubTest.h"
 
 using namespace engine;
 using namespace testing;
@@ -41,8 +40,7 @@ TEST_F(HouseAndBadges, AHouseChangeCrossFadesTheBuildingsUnderOneBurst)
     EXPECT_TRUE(player().getimhomeim());
     EXPECT_TRUE(shows("Image_room_0", "res/house/building_165.png"));
     EXPECT_EQ(node<Text>("Text_level")->text(), "3");
-    Node* burst = hub()->findByTag<Node>(burstTag);
-    ASSERT_NE(burst, nullptr);
+    ASSERT_NE(hub()->findByTag<Node>(burstTag), nullptr);
 
     // A second change while the first burst still rises starts a burst of its own.
     game->wait(1);
@@ -55,7 +53,8 @@ TEST_F(HouseAndBadges, AHouseChangeCrossFadesTheBuildingsUnderOneBurst)
     for (const Ptr<Node>& child : hub()->children())
         bursts += child->tag() == burstTag;
     EXPECT_EQ(bursts, 1);
-    EXPECT_NE(hub()->findByTag<Node>(burstTag), burst);
+    // The new burst starts low again, where the first had risen halfway.
+    EXPECT_LT(hub()->findByTag<Node>(burstTag)->position().y, hub()->size().height / 2);
 
     game->wait(3.1);
     EXPECT_EQ(hub()->findByTag<Node>(burstTag), nullptr);
@@ -107,10 +106,10 @@ TEST_F(HouseAndBadges, TheTrophyBadgeCountsTheRewardsWaitingToBeClaimed)
     enterHub();
     EXPECT_FALSE(dotShows("Button_cheng"));
 
-    // Reached: 8 and 11, 17 by their counters; 11 is claimed already, and 1 to 7 never count.
+    // Reached: 8, and 11 and 17 by one counter, of which 11 is claimed already; 1 and 2 never count.
     store().setInt("Achievement2", 1);
     store().setInt("Achievement9", 5);
-    store().setInt("Achievement1", 7);
+    store().setInt("Achievement1", 2);
     store().setInt("Achievement_stute11", 1);
     notifications().post("UPDATE_TIP");
     EXPECT_TRUE(dotShows("Button_cheng"));

@@ -3,10 +3,9 @@
 #include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
-#include "Tests/GameSupport/GameTest.h"
-
 #include "Engine/Render/Texture.h"
 #include "Engine/Widget/Image.h"
+#include "Tests/GameSupport/GameTest.h"
 
 namespace tests
 {
@@ -32,7 +31,10 @@ protected:
         game->step();
     }
 
-    SelectForm* hub() const { return static_cast<SelectForm*>(UIManager::instance()->findForm(WINDOW_ID_SELECT)); }
+    SelectForm* hub() const
+    {
+        return static_cast<SelectForm*>(UIManager::instance()->findForm(WINDOW_ID_SELECT));
+    }
     bool isOpen(WINDOW_ID id) const { return UIManager::instance()->findForm(id) != nullptr; }
 
     template <class T = engine::Node>

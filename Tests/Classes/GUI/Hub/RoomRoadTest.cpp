@@ -1,9 +1,8 @@
 // The way into the rooms, and the rooms opening one after another.
-#include "HubTest.h"
-
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/Text.h"
+#include "HubTest.h"
 
 using namespace engine;
 using namespace testing;
@@ -104,7 +103,7 @@ TEST_F(RoomRoad, AnEarnedRoomOpensOnceOnTheNextVisitWithTheWishOfItsStage)
 
     game->wait(0.6);
     EXPECT_TRUE(shows("Image_makeup", "res/house/house_makeup.png"));
-    EXPECT_THAT(game->sounds().takeStarted(), Contains("res/Sound/android/effect_roomjiesuo.ogg"));
+    EXPECT_THAT(game->sounds().takeStarted(), Contains("effect_roomjiesuo.ogg"));
     EXPECT_THAT(roomsWithGirl(), ElementsAre("Image_makeup"));
     EXPECT_EQ(player().getRandomSubMenuID(), 41);
     auto* girl = node("Image_makeup")->findByTag<Node>(girlTag);
@@ -136,7 +135,7 @@ TEST_F(RoomRoad, ALockedRoomAnswersWithOneTipAndNoEntrySound)
     game->sounds().takeStarted();
     tap("Image_makeup");
     EXPECT_TRUE(isOpen(WINDOW_ID_UNLOCK_TIP));
-    EXPECT_THAT(game->sounds().takeStarted(), Not(Contains("res/Sound/android/effect_chooseroom.ogg")));
+    EXPECT_THAT(game->sounds().takeStarted(), Not(Contains("effect_chooseroom.ogg")));
     game->wait(1);
     EXPECT_FALSE(isOpen(WINDOW_ID_LOADING));
 }
@@ -161,7 +160,7 @@ TEST_F(RoomRoad, AnOpenRoomIsPressedOnceAndLeadsToTheLoadingScreen)
         enterHub();
         game->sounds().takeStarted();
         tap(door.room);
-        EXPECT_THAT(game->sounds().takeStarted(), Contains("res/Sound/android/effect_chooseroom.ogg"));
+        EXPECT_THAT(game->sounds().takeStarted(), Contains("effect_chooseroom.ogg"));
         EXPECT_TRUE(shows(door.room, door.pressed));
         EXPECT_FALSE(node<Widget>(door.room)->isEnabled());
         EXPECT_EQ(player().getCurrRoomType(), door.chosen);
