@@ -218,11 +218,17 @@ TEST_F(Girl, ContactSheet)
         shut(true);
         EXPECT_TRUE(game->screenshot().savePng(name + "_blink.png"));
     }
-    // Her face at the size of the rooms.
-    setting.size = {640, 960};
-    open(lilac);
-    show(1, {320, 100}, 1.1f);
-    EXPECT_TRUE(game->screenshot().savePng(std::string(folder) + "/girl1_close.png"));
+    // Her face at the size of the rooms, and her whole at the size of the dressing room.
+    for (const int n : {1, 2, 3})
+    {
+        setting.size = {640, 960};
+        open(lilac);
+        show(n, {320, 100}, 1.1f, n == 2 ? "res/role/spa_toufa.png" : "");
+        EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/girl{}_close.png", folder, n)));
+        open(lilac);
+        show(n, {320, 900 - 604 * 0.34f}, 0.34f);
+        EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/girl{}_whole.png", folder, n)));
+    }
 }
 
 } // namespace tests
