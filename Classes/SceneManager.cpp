@@ -2,6 +2,7 @@
 
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Home/HomeScene.h"
+#include "Classes/GUI/Form/Hub/SelectScene.h"
 #include "Classes/GUI/Form/Logo/LogoScene.h"
 #include "Classes/Json/ConfigDataCenter.h"
 #include "Classes/Platform/SaveManage.h"
@@ -27,6 +28,8 @@ Scene* createScene(ESceneID id)
         return create<LogoScene>();
     case ESceneID_Home:
         return create<HomeScene>();
+    case ESceneID_Select:
+        return create<SelectScene>();
     default:
         return nullptr;
     }

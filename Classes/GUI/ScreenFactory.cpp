@@ -1,5 +1,6 @@
 // The show functions of the screens that the scenes and the hub own.
 #include "Classes/GUI/Form/Home/HomeForm.h"
+#include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Logo/LogoForm.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
@@ -18,6 +19,11 @@ HomeForm* UIFactory::showHomeForm()
 SettingForm* UIFactory::showSettingForm()
 {
     return openOnce<SettingForm>(WINDOW_ID_SETTING);
+}
+
+SelectForm* UIFactory::showSelectForm()
+{
+    return openOnce<SelectForm>(WINDOW_ID_SELECT);
 }
 
 SigninForm* UIFactory::showSigninForm()
