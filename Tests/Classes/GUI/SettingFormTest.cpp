@@ -35,6 +35,7 @@ protected:
     void openAwayFromTitle()
     {
         SceneManager::instance()->onStatusChanged(ESceneID_Select);
+        game->step();
         director().runningScene()->addChild(UIFactory::instance()->showSettingForm(), 10);
         game->wait(0.4);
         game->host().takeCalls();
