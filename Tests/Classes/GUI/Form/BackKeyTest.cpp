@@ -138,10 +138,11 @@ TEST_F(BackKey, InTheHubWaitsForRewardsAndForTheHubItself)
     }
 }
 
+// The hub opens the gate when it is built, so only the play scene can meet an absent one.
 TEST_F(FormTest, AnAbsentRewardGateShutsTheBackKey)
 {
     ASSERT_FALSE(game->store().find(std::string(keys::backKeyAllowed)));
-    for (const ESceneID scene : {ESceneID_Select, ESceneID_Game})
+    for (const ESceneID scene : {ESceneID_Game})
     {
         enter(scene);
         open(create<PlainForm>(WINDOW_ID_PERSON, hearsKeys));
