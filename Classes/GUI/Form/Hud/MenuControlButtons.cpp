@@ -7,6 +7,7 @@
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
@@ -32,6 +33,7 @@ constexpr int resultScreenTag = 60000;
 constexpr int hubGiftBoxStart = 20;
 constexpr int videoOfferZOrder = 10;
 constexpr int storeZOrder = 5;
+constexpr int settingPopupZ = 10;
 constexpr float dropGiftFade = 0.5f;
 constexpr float dropGiftRest = 10;
 constexpr int dropGiftFirstTag = 179;
@@ -125,7 +127,8 @@ void MenuControl::onSettingButtonClicked(Widget& sender, TouchPhase phase)
     else if (phase == TouchPhase::Ended)
     {
         release(sender);
-        logWarning("The settings popup is not in the game yet");
+        if (Scene* scene = SceneManager::instance()->getCurrScene())
+            scene->addChild(UIFactory::instance()->showSettingForm(), settingPopupZ);
     }
 }
 
