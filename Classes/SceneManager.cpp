@@ -1,7 +1,9 @@
 #include "Classes/SceneManager.h"
 
 #include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/LogoScene.h"
+#include "Classes/GUI/Form/Home/HomeScene.h"
+#include "Classes/GUI/Form/Hub/SelectScene.h"
+#include "Classes/GUI/Form/Logo/LogoScene.h"
 #include "Classes/Json/ConfigDataCenter.h"
 #include "Classes/Platform/SaveManage.h"
 #include "Classes/Platform/SoundManage.h"
@@ -20,7 +22,17 @@ constexpr float textureReleaseDelay = 0.02f;
 
 Scene* createScene(ESceneID id)
 {
-    return id == ESceneID_Logo ? create<LogoScene>() : nullptr;
+    switch (id)
+    {
+    case ESceneID_Logo:
+        return create<LogoScene>();
+    case ESceneID_Home:
+        return create<HomeScene>();
+    case ESceneID_Select:
+        return create<SelectScene>();
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace

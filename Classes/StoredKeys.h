@@ -23,6 +23,9 @@ inline constexpr std::string_view lastCountedDay = "TIME_JILU";
 inline constexpr std::string_view daysCounted = "TIME_DAY";
 inline constexpr std::string_view storeVideosLeft = "UNVIDEO_NUM";
 
+/// True when this run's host has no videos to give, so that video items are sold for coins instead.
+inline constexpr std::string_view noVideos = "UNVIDEO";
+
 /// What the player has.
 inline constexpr std::string_view gold = "TotalGoldSum";
 inline constexpr std::string_view owedGold = "OwedGold";
@@ -67,6 +70,8 @@ inline constexpr std::string_view zoomHintUsed = "IsShowTiaojiaoAni";
 inline constexpr std::string_view houseBadge = "SHOW_TIP";
 inline constexpr std::string_view newHouseDue = "IsShowBAOXIANG";
 inline constexpr std::string_view newHouseGiven = "XIANSHIlucky";
+/// Whether the free second house has been given.
+inline constexpr std::string_view freeHouseGranted = "NEWHOUSE_DONG";
 
 /// The HUD has sent the girl to the photo studio; the hub reads and clears it.
 inline constexpr std::string_view cameraVisited = "LIANGXU_DIAN";

@@ -6,6 +6,8 @@
 #include "Classes/GUI/Form/Form.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
@@ -14,6 +16,7 @@
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Action/Actions.h"
+#include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Widget/Button.h"
@@ -30,6 +33,8 @@ constexpr int resultScreenTag = 60000;
 /// The hub starts its gift-box timer with this.
 constexpr int hubGiftBoxStart = 20;
 constexpr int videoOfferZOrder = 10;
+constexpr int storeZOrder = 5;
+constexpr int settingZOrder = 10;
 constexpr float dropGiftFade = 0.5f;
 constexpr float dropGiftRest = 10;
 constexpr int dropGiftFirstTag = 179;
@@ -47,6 +52,13 @@ Form* currentRoom()
         if (Form* room = UIManager::instance()->findForm(id))
             return room;
     return nullptr;
+}
+
+/// Where the bar opens the settings and the store: the scene last switched to, or else the one that runs.
+Scene* currentScene()
+{
+    Scene* current = SceneManager::instance()->getCurrScene();
+    return current ? current : director().runningScene();
 }
 
 void clickSound()
@@ -123,7 +135,8 @@ void MenuControl::onSettingButtonClicked(Widget& sender, TouchPhase phase)
     else if (phase == TouchPhase::Ended)
     {
         release(sender);
-        logWarning("The settings popup is not in the game yet");
+        if (SettingForm* settings = UIFactory::instance()->showSettingForm())
+            currentScene()->addChild(settings, settingZOrder);
     }
 }
 
@@ -239,7 +252,8 @@ void MenuControl::onStoreButtonClicked(Widget& sender, TouchPhase phase)
     else if (phase == TouchPhase::Ended)
     {
         release(sender);
-        logWarning("The store is not in the game yet");
+        if (Form* store = UIFactory::instance()->showStoreForm())
+            currentScene()->addChild(store, storeZOrder);
     }
 }
 
@@ -252,7 +266,8 @@ void MenuControl::onDevButtonClicked(Widget& sender, TouchPhase phase)
     player().setStoreis(false);
     player().setimNotification(ERewardSource_GiftBox);
     player().setimlucky(sender.tag());
-    logWarning("The video offer is not in the game yet");
+    if (VideoForm* offer = UIFactory::instance()->showVideoForm(VideoForm::itemVideo, sender.tag()))
+        addChild(offer, videoOfferZOrder);
 
     Weak<Button> gift(static_cast<Button*>(&sender));
     const auto rewrap = [gift] {

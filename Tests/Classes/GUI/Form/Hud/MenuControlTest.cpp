@@ -38,6 +38,16 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
+        build();
+    }
+
+    /// A bar on the present stage, in the scene that is asked for.
+    void build(ESceneID in = ESceneID_Logo)
+    {
+        if (bar)
+            bar->removeFromParent();
+        if (in != ESceneID_Logo)
+            enter(in);
         bar = MenuControl::createInst();
         ASSERT_NE(bar, nullptr);
         director().runningScene()->addChild(bar, 10);
@@ -149,7 +159,9 @@ TEST_F(Hud, LeftRightAndRoomButtonsWorkOnlyInThePlayScene)
     EXPECT_THAT(rooms, IsEmpty());
     EXPECT_EQ(room->lefts + room->rights, 0);
 
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
+    room = open(create<CountingRoom>());
+    bar->setToCameraBtnVisible(true);
     tap(node("Button_tocamera"));
     bar->setToCameraBtnVisible(false);
     bar->setToDressBtnVisible(true);
@@ -165,7 +177,7 @@ TEST_F(Hud, LeftRightAndRoomButtonsWorkOnlyInThePlayScene)
 
 TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
 {
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
     auto* room = open(create<CountingRoom>());
     std::vector<Form*> restarted;
     playSceneHooks().changeRoom = [](EGameRoom) {};
@@ -188,9 +200,20 @@ TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
     EXPECT_EQ(makeup->findByTag(60000), nullptr);
 }
 
+TEST_F(Hud, OpensTheSettingsOnce)
+{
+    tap(node("Button_setting"));
+    Form* settings = find(WINDOW_ID_SETTING);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->parent(), director().runningScene());
+    EXPECT_EQ(settings->zOrder(), 10);
+    game->wait(1);
+    EXPECT_EQ(find(WINDOW_ID_SETTING), settings);
+}
+
 TEST_F(Hud, TheHubButtonAsksFirstAndYesGoesToTheHub)
 {
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
     listenTo({notices::giftBoxTimer});
     press("Button_select");
     ASSERT_NE(find(WINDOW_ID_DIALOG), nullptr);
@@ -211,7 +234,8 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
     game->wait(lookInterval + 1);
     EXPECT_EQ(treasureBox(), nullptr) << "only in a room";
 
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
+    bar->setPanelPosVisible(true);
     game->host().answer("canPlayVideo", false);
     game->wait(lookInterval);
     EXPECT_EQ(treasureBox(), nullptr) << "only while a video can play";
@@ -235,6 +259,14 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
     EXPECT_EQ(giftTaps(), 1);
     EXPECT_EQ(player().getimNotification(), ERewardSource_GiftBox);
     EXPECT_FALSE(player().getStoreis());
+    // The gift offer opens on the bar itself, and only once.
+    Form* offer = find(WINDOW_ID_VIDEO);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->parent(), bar);
+    game->tap(box->worldPosition());
+    EXPECT_EQ(find(WINDOW_ID_VIDEO), offer);
+    offer->removeFromParent();
+    game->host().takeCalls();
 
     // The gift video has started: the box goes, and another comes when it can.
     notifications().post(notices::giftVideoStartedInRoom);
@@ -248,11 +280,41 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
 
 TEST_F(Hud, HidingTheBoxBeforeItHasShownLeavesItButBuildsNoSecond)
 {
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
     game->host().answer("canPlayVideo", true);
     waitForBox();
     notifications().post(notices::giftVideoStartedInRoom);
     game->wait(2 * lookInterval);
     EXPECT_NE(treasureBox(), nullptr);
     EXPECT_EQ(boxesBuilt(), 1);
+}
+
+TEST_F(Hud, KeepsEveryButtonOnEveryShapeOfScreenWithoutOverlap)
+{
+    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    {
+        setting.size = screen;
+        launch();
+        bar = nullptr;
+        build(ESceneID_Game);
+        bar->setPanelPosVisible(true);
+        bar->setgameBtnVisible(true);
+        bar->setToDressBtnVisible(true);
+        game->wait(lookInterval + 1);
+        shot(fmt::format("hud_{}x{}", screen.width, screen.height));
+
+        const Rect window({}, director().windowSize());
+        std::vector<Rect> touchable;
+        for (const char* name : {"Button_select", "Button_setting", "Button_game", "Button_todress",
+                                 "Button_left", "Button_right", "Button_more", "Button_coins", "Image_game"})
+        {
+            const Rect box = node(name)->worldBox();
+            EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + box.size.extent()))
+                << name << " on " << screen.width << "x" << screen.height;
+            EXPECT_GE(std::min(box.size.width, box.size.height), 88) << name;
+            for (const Rect& other : touchable)
+                EXPECT_FALSE(other.intersects(box)) << name << " on " << screen.width << "x" << screen.height;
+            touchable.push_back(box);
+        }
+    }
 }
