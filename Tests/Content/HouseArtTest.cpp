@@ -1,4 +1,5 @@
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
+#include "Engine/Action/Actions.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Director.h"
@@ -196,9 +197,24 @@ TEST_P(HouseSheetTest, ClosedRoomsAreCurtainedUntilTheirCurtainsPart)
     for (auto& [room, curtain] : _curtains)
         for (const Vec2& point : points)
             behind[room].push_back(colourIn(closed, room, point));
+    // As the hub opens a room: the curtain parts and the room bursts into stars; and the house changes with
+    // a fountain of sparkles rising up the screen.
     for (auto& [room, curtain] : _curtains)
+    {
         curtain->play("animation");
-    game->step(150);
+        Node* picture = _root->below<Node>(room);
+        auto* burst = create<ParticleSystem>("res/house/effect_fangjianjiesuo.plist");
+        burst->setPosition({picture->size().width / 2, picture->size().height / 2});
+        picture->addChild(burst, 10);
+    }
+    auto* fountain = create<ParticleSystem>("res/effect/effect_choiceroom.plist");
+    fountain->setPosition({KIV_DEFAULT_W / 2, KIV_DEFAULT_H / 5});
+    director().runningScene()->addChild(fountain, 10001);
+    fountain->run(moveTo(2, {KIV_DEFAULT_W / 2, KIV_DEFAULT_H}));
+    game->step(24);
+    shot("opening");
+    game->step(126);
+    fountain->removeFromParent();
     const Bitmap parted = shot("parted");
     for (auto& [room, curtain] : _curtains)
     {

@@ -2,11 +2,13 @@
 
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
+#include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/ParticleSystem.h"
@@ -50,6 +52,25 @@ float pictureScale(int id)
     default:
         return 1.8f;
     }
+}
+
+/// The HUD bar of the room screen that the play scene shows, if there is one.
+MenuControl* currentRoomBar()
+{
+    if (SceneManager::instance()->getCurrSceneID() != ESceneID_Game)
+        return nullptr;
+    for (const WINDOW_ID room : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS})
+    {
+        Form* screen = UIManager::instance()->findForm(room);
+        if (!screen)
+            continue;
+        for (const Ptr<Node>& child : screen->children())
+        {
+            if (auto* bar = dynamic_cast<MenuControl*>(child.get()))
+                return bar;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -141,10 +162,12 @@ void CongratulationForm::onCloseButtonCallback()
         offerGiftVideoAgain();
 }
 
-// After a gift, the gift video is offered once more. In the hub there is no room's bar whose box would
-// have to go first.
+// After a gift, the gift video is offered once more, in place of the room's treasure box. The hub keeps
+// the same reward source after its own gift video, but has no room's bar, and then only the offer comes.
 void CongratulationForm::offerGiftVideoAgain()
 {
+    if (MenuControl* bar = currentRoomBar())
+        bar->hiddenbox();
     if (VideoForm* offer = UIFactory::instance()->showVideoForm(VideoForm::giftVideo, player().getimlucky()))
         director().runningScene()->addChild(offer, videoOfferZ);
 }

@@ -28,10 +28,8 @@ bool PriceTip::buildPriceTip(bool withSound)
     _body = root->child<Image>("Image_bg");
     placeOnScreen(_body);
     _body->below<AtlasLabel>("AtlasLabel_gold")->setText(kiv::KivString::int2String(_price));
-    for (const bool yes : {true, false})
-    {
-        onPress(_body->below<Button>(yes ? "Button_yes" : "Button_no"), [this, yes] { onAnswer(yes); });
-    }
+    onPress(_body->below<Button>("Button_yes"), [this] { onYesButtonClicked(); });
+    onPress(_body->below<Button>("Button_no"), [this] { onNoButtonClicked(); });
     popIn(_body, withSound);
     return true;
 }

@@ -12,6 +12,11 @@ class Panel;
 /// body that pops in, and yes and no, each of which shrinks the popup before its outcome runs.
 class PriceTip : public Form
 {
+public:
+    /// The two buttons, once released on.
+    void onYesButtonClicked() { onAnswer(true); }
+    void onNoButtonClicked() { onAnswer(false); }
+
 protected:
     PriceTip(WINDOW_ID id, int price, int item) : Form(id), _price(price), _item(item) {}
 

@@ -1,4 +1,5 @@
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Popup/CongratulationForm.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Engine/Animation/ParticleSystem.h"
@@ -130,6 +131,26 @@ TEST_F(Congratulation, OffersTheGiftVideoAgainAfterAGift)
             offer->removeFromParent();
         }
     }
+}
+
+TEST_F(Congratulation, TakesTheRoomsTreasureBoxAwayBeforeOfferingTheGiftVideo)
+{
+    pretendScene(ESceneID_Game);
+    game->host().answer("canPlayVideo", true);
+    auto* room = create<Form>(WINDOW_ID_SPA);
+    MenuControl* bar = MenuControl::createInst();
+    room->addChild(bar, 10);
+    director().runningScene()->addChild(room, 3);
+    bar->updatebox(0);
+    game->wait(1);
+    Node* boxes = bar->findBelow<Node>("Panel_1");
+    ASSERT_NE(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
+
+    player().setimNotification(ERewardSource_GiftBox);
+    openFor(144);
+    game->wait(2.2);
+    EXPECT_EQ(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
+    EXPECT_TRUE(isOpen(WINDOW_ID_VIDEO));
 }
 
 TEST_F(Congratulation, SparklesOnlyWhenTheBurstSaysSo)
