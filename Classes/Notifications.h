@@ -61,4 +61,10 @@ inline constexpr std::string_view visitingGirlChanged = "UPDATE_Ren_wu";
 inline constexpr std::string_view giftBoxTimer = "BAOXIANG";
 inline constexpr std::string_view roomOpeningGoesOn = "ACTION_HOUSE";
 
+/// The hub's house was changed in the house chooser, and its badge may have changed too.
+inline constexpr std::string_view houseChanged = "ENotify_Refreshbuilding";
+inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
+/// The achievements' badge is out of date.
+inline constexpr std::string_view achievementsChanged = "UPDATE_TIP";
+
 } // namespace notices

@@ -1,6 +1,7 @@
 #include "Classes/SceneManager.h"
 
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Hub/SelectScene.h"
 #include "Classes/GUI/Form/LogoScene.h"
 #include "Classes/Json/ConfigDataCenter.h"
 #include "Classes/Platform/SaveManage.h"
@@ -20,7 +21,15 @@ constexpr float textureReleaseDelay = 0.02f;
 
 Scene* createScene(ESceneID id)
 {
-    return id == ESceneID_Logo ? create<LogoScene>() : nullptr;
+    switch (id)
+    {
+    case ESceneID_Logo:
+        return create<LogoScene>();
+    case ESceneID_Select:
+        return create<SelectScene>();
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace

@@ -67,6 +67,8 @@ inline constexpr std::string_view zoomHintUsed = "IsShowTiaojiaoAni";
 inline constexpr std::string_view houseBadge = "SHOW_TIP";
 inline constexpr std::string_view newHouseDue = "IsShowBAOXIANG";
 inline constexpr std::string_view newHouseGiven = "XIANSHIlucky";
+/// Whether the free second house has been given.
+inline constexpr std::string_view freeHouseGranted = "NEWHOUSE_DONG";
 
 /// The HUD has sent the girl to the photo studio; the hub reads and clears it.
 inline constexpr std::string_view cameraVisited = "LIANGXU_DIAN";

@@ -11,10 +11,27 @@ namespace tests
 {
 
 /// The real game, launched, with forms opened straight on the running scene and touched by real touches.
-/// The scenes of the hub and the rooms are entered by id alone, over the logo's scene.
+/// The stage is an empty scene, whatever the scene switch was last asked for, so that only the forms that a
+/// test opens take part.
 class FormTest : public LaunchedGameTest
 {
 protected:
+    void SetUp() override
+    {
+        LaunchedGameTest::SetUp();
+        clearStage();
+    }
+
+    /// Asks the scene switch for a scene, and then clears the stage again if that scene exists.
+    void enter(ESceneID id)
+    {
+        engine::Scene* before = engine::director().runningScene();
+        SceneManager::instance()->onStatusChanged(id);
+        game->step();
+        if (engine::director().runningScene() != before)
+            clearStage();
+    }
+
     /// Adds a form that the test built, or fails.
     template <class T>
     T* open(T* form, int zOrder = 0)
@@ -26,7 +43,6 @@ protected:
     }
 
     static Form* find(WINDOW_ID id) { return UIManager::instance()->findForm(id); }
-    static void enter(ESceneID id) { SceneManager::instance()->onStatusChanged(id); }
 
     /// Taps the middle of a node, as a finger would.
     void tap(const engine::Node* node)
@@ -43,6 +59,13 @@ protected:
         {
             EXPECT_TRUE(game->screenshot().savePng(std::filesystem::path(folder) / (name + ".png")));
         }
+    }
+
+private:
+    void clearStage()
+    {
+        engine::director().replaceScene(engine::create<engine::Scene>());
+        game->step();
     }
 };
 

@@ -42,7 +42,8 @@ MenuControl::MenuControl()
 {
     notifications().observe(this, notices::goldTotalChanged,
                             [this](Payload total) { setGenXinTotalSum(total); });
-    notifications().observe(this, notices::giftVideoStartedInRoom, [this](Payload payload) { HidBox(payload); });
+    notifications().observe(this, notices::giftVideoStartedInRoom,
+                            [this](Payload payload) { HidBox(payload); });
 }
 
 MenuControl::~MenuControl()

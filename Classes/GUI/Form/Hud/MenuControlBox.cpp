@@ -3,14 +3,14 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/Entity/Player.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
-#include "Classes/GUI/UIManager.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Widget/Button.h"
 
@@ -25,6 +25,7 @@ constexpr const char* lookKey = "updatebox";
 constexpr float lookInterval = 5.0f;
 constexpr float boxFadeIn = 0.5f;
 constexpr int boxZOrder = 10;
+constexpr int videoOfferZOrder = 10;
 constexpr int boxEffectZOrder = 3;
 constexpr int standingKinds = 3;
 constexpr const char* collisionBone = "collision";
@@ -100,7 +101,8 @@ bool MenuControl::onTouchBeginListener(const Touch& touch)
         KivSDK::instance()->ShowUmEvent(analytics::giftBoxTapped);
         player().setStoreis(false);
         player().setimNotification(ERewardSource_GiftBox);
-        logWarning("The video offer is not in the game yet");
+        if (VideoForm* offer = UIFactory::instance()->showVideoForm(VideoForm::giftVideo, 0))
+            addChild(offer, videoOfferZOrder);
     }
     return true;
 }

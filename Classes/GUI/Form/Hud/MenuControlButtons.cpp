@@ -6,6 +6,7 @@
 #include "Classes/GUI/Form/Form.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
@@ -30,6 +31,7 @@ constexpr int resultScreenTag = 60000;
 /// The hub starts its gift-box timer with this.
 constexpr int hubGiftBoxStart = 20;
 constexpr int videoOfferZOrder = 10;
+constexpr int storeZOrder = 5;
 constexpr float dropGiftFade = 0.5f;
 constexpr float dropGiftRest = 10;
 constexpr int dropGiftFirstTag = 179;
@@ -239,7 +241,9 @@ void MenuControl::onStoreButtonClicked(Widget& sender, TouchPhase phase)
     else if (phase == TouchPhase::Ended)
     {
         release(sender);
-        logWarning("The store is not in the game yet");
+        if (Form* store = UIFactory::instance()->showStoreForm())
+            if (Scene* current = SceneManager::instance()->getCurrScene())
+                current->addChild(store, storeZOrder);
     }
 }
 
@@ -252,7 +256,8 @@ void MenuControl::onDevButtonClicked(Widget& sender, TouchPhase phase)
     player().setStoreis(false);
     player().setimNotification(ERewardSource_GiftBox);
     player().setimlucky(sender.tag());
-    logWarning("The video offer is not in the game yet");
+    if (VideoForm* offer = UIFactory::instance()->showVideoForm(VideoForm::itemVideo, sender.tag()))
+        addChild(offer, videoOfferZOrder);
 
     Weak<Button> gift(static_cast<Button*>(&sender));
     const auto rewrap = [gift] {

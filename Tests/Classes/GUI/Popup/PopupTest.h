@@ -24,8 +24,13 @@ protected:
         return form;
     }
 
-    /// Makes the game believe that it shows a scene, without building it.
-    void pretendScene(ESceneID scene) { SceneManager::instance()->onStatusChanged(scene); }
+    /// Switches to a scene: the game believes that it shows it, and builds it if it can.
+    void pretendScene(ESceneID scene)
+    {
+        SceneManager::instance()->onStatusChanged(scene);
+        // A scene that is built takes over in the next frame, and the popups go on it.
+        game->step();
+    }
 
     static bool isOpen(WINDOW_ID id) { return UIManager::instance()->findForm(id) != nullptr; }
 

@@ -38,6 +38,16 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
+        build();
+    }
+
+    /// A bar on the present stage, in the scene that is asked for.
+    void build(ESceneID in = ESceneID_Logo)
+    {
+        if (bar)
+            bar->removeFromParent();
+        if (in != ESceneID_Logo)
+            enter(in);
         bar = MenuControl::createInst();
         ASSERT_NE(bar, nullptr);
         director().runningScene()->addChild(bar, 10);
@@ -149,7 +159,9 @@ TEST_F(Hud, LeftRightAndRoomButtonsWorkOnlyInThePlayScene)
     EXPECT_THAT(rooms, IsEmpty());
     EXPECT_EQ(room->lefts + room->rights, 0);
 
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
+    room = open(create<CountingRoom>());
+    bar->setToCameraBtnVisible(true);
     tap(node("Button_tocamera"));
     bar->setToCameraBtnVisible(false);
     bar->setToDressBtnVisible(true);
@@ -165,7 +177,7 @@ TEST_F(Hud, LeftRightAndRoomButtonsWorkOnlyInThePlayScene)
 
 TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
 {
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
     auto* room = open(create<CountingRoom>());
     std::vector<Form*> restarted;
     playSceneHooks().changeRoom = [](EGameRoom) {};
@@ -190,7 +202,7 @@ TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
 
 TEST_F(Hud, TheHubButtonAsksFirstAndYesGoesToTheHub)
 {
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
     listenTo({notices::giftBoxTimer});
     press("Button_select");
     ASSERT_NE(find(WINDOW_ID_DIALOG), nullptr);
@@ -211,7 +223,8 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
     game->wait(lookInterval + 1);
     EXPECT_EQ(treasureBox(), nullptr) << "only in a room";
 
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
+    bar->setPanelPosVisible(true);
     game->host().answer("canPlayVideo", false);
     game->wait(lookInterval);
     EXPECT_EQ(treasureBox(), nullptr) << "only while a video can play";
@@ -235,6 +248,14 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
     EXPECT_EQ(giftTaps(), 1);
     EXPECT_EQ(player().getimNotification(), ERewardSource_GiftBox);
     EXPECT_FALSE(player().getStoreis());
+    // The gift offer opens on the bar itself, and only once.
+    Form* offer = find(WINDOW_ID_VIDEO);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->parent(), bar);
+    game->tap(box->worldPosition());
+    EXPECT_EQ(find(WINDOW_ID_VIDEO), offer);
+    offer->removeFromParent();
+    game->host().takeCalls();
 
     // The gift video has started: the box goes, and another comes when it can.
     notifications().post(notices::giftVideoStartedInRoom);
@@ -248,7 +269,7 @@ TEST_F(Hud, OffersATreasureBoxInARoomWhileAVideoCanPlay)
 
 TEST_F(Hud, HidingTheBoxBeforeItHasShownLeavesItButBuildsNoSecond)
 {
-    enter(ESceneID_Game);
+    build(ESceneID_Game);
     game->host().answer("canPlayVideo", true);
     waitForBox();
     notifications().post(notices::giftVideoStartedInRoom);
