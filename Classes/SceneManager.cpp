@@ -1,8 +1,9 @@
 #include "Classes/SceneManager.h"
 
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Home/HomeScene.h"
 #include "Classes/GUI/Form/Hub/SelectScene.h"
-#include "Classes/GUI/Form/LogoScene.h"
+#include "Classes/GUI/Form/Logo/LogoScene.h"
 #include "Classes/Json/ConfigDataCenter.h"
 #include "Classes/Platform/SaveManage.h"
 #include "Classes/Platform/SoundManage.h"
@@ -25,6 +26,8 @@ Scene* createScene(ESceneID id)
     {
     case ESceneID_Logo:
         return create<LogoScene>();
+    case ESceneID_Home:
+        return create<HomeScene>();
     case ESceneID_Select:
         return create<SelectScene>();
     default:

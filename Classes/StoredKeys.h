@@ -23,6 +23,9 @@ inline constexpr std::string_view lastCountedDay = "TIME_JILU";
 inline constexpr std::string_view daysCounted = "TIME_DAY";
 inline constexpr std::string_view storeVideosLeft = "UNVIDEO_NUM";
 
+/// True when this run's host has no videos to give, so that video items are sold for coins instead.
+inline constexpr std::string_view noVideos = "UNVIDEO";
+
 /// What the player has.
 inline constexpr std::string_view gold = "TotalGoldSum";
 inline constexpr std::string_view owedGold = "OwedGold";

@@ -4,7 +4,24 @@ using namespace engine;
 using namespace testing;
 using namespace tests;
 
-using Daily = GameTest;
+namespace
+{
+
+class Daily : public GameTest
+{
+protected:
+    /// The flushes since last asked, but for the logo's note of this run's videos, which every launch makes.
+    std::vector<StoredValues> takeDailyFlushes()
+    {
+        std::vector<StoredValues> flushes = takeFlushes();
+        std::erase_if(flushes, [](const StoredValues& flush) {
+            return flush.size() == 1 && flush.contains("UNVIDEO");
+        });
+        return flushes;
+    }
+};
+
+} // namespace
 
 TEST_F(Daily, CountsTheFirstEightDaysAndNoMore)
 {
@@ -30,13 +47,13 @@ TEST_F(Daily, RunsOncePerLocalDayAndInOneFlush)
     for (const int year : {2027, 2040})
     {
         launchOn(localTime(year, 3, 1, 0, 30));
-        EXPECT_THAT(takeFlushes(), SizeIs(1));
+        EXPECT_THAT(takeDailyFlushes(), SizeIs(1));
         launchOn(localTime(year, 3, 1, 23, 59));
-        EXPECT_THAT(takeFlushes(), IsEmpty());
+        EXPECT_THAT(takeDailyFlushes(), IsEmpty());
         launchOn(localTime(year, 3, 2, 0, 0));
-        EXPECT_THAT(takeFlushes(), SizeIs(1));
+        EXPECT_THAT(takeDailyFlushes(), SizeIs(1));
         launchOn(localTime(year + 1, 3, 2));
-        EXPECT_THAT(takeFlushes(), SizeIs(1));
+        EXPECT_THAT(takeDailyFlushes(), SizeIs(1));
     }
     EXPECT_EQ(savedInt("TIME_DAY"), 6);
 }

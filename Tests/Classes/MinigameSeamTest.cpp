@@ -63,9 +63,12 @@ TEST_F(MinigameSeam, OnlyAWinPaysAndTheMusicAlwaysComesBack)
         EXPECT_THAT(game->host().takeCalls(),
                     ElementsAre("censusEventTimes(MINIGAME_UM)", "hideNativeAd", "hideBannerAD"));
 
+        // A win is announced on the title, with the box's sound.
         game->sounds().takeStarted();
         game->wait(0.4);
-        EXPECT_THAT(game->sounds().takeStarted(), IsEmpty());
+        EXPECT_EQ(game->sounds().takeStarted(), result == MINI_RESULT_SUCCESS
+                                                    ? std::vector<std::string>{"effect_kuangtanchu.ogg"}
+                                                    : std::vector<std::string>{});
         game->wait(0.2);
         EXPECT_THAT(game->sounds().takeStarted(), ElementsAre("music_logo.ogg"));
     }

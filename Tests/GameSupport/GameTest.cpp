@@ -1,5 +1,7 @@
 #include "Tests/GameSupport/GameTest.h"
 
+#include "Classes/GUI/Form/Form.h"
+#include "Classes/GUI/UIManager.h"
 #include "Engine/Core/NotificationCenter.h"
 
 namespace tests
@@ -57,6 +59,9 @@ void GameTest::launch(const std::function<void(robot::HeadlessEngine&)>& prepare
         prepare(*game);
     if (!game->launch(createApplication()))
         throw std::runtime_error("the game did not launch: " + testing::PrintToString(errors.take()));
+    if (logoStaysUp)
+        if (Form* logo = UIManager::instance()->findForm(WINDOW_ID_LOGO))
+            logo->timers().cancelAll();
 }
 
 void GameTest::launchOn(std::time_t date)

@@ -49,6 +49,9 @@ private:
     engine::Ref _listener;
 
 protected:
+    /// Most tests work on the logo's scene, which then stays up instead of giving way to the title after a
+    /// few seconds; a test of the road from the logo on says false.
+    bool logoStaysUp = true;
     robot::Setting setting{.assets = LUMI_ASSETS};
     /// The saved game. Fill it before a launch to start from a player's progress.
     engine::StoredValues save;

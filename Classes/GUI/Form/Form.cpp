@@ -131,6 +131,11 @@ Node* Form::placeOnScreen(Node* node)
     return node;
 }
 
+Node* Form::fillScreen(Node* background)
+{
+    return stretchToScreen(placeOnScreen(background));
+}
+
 void Form::popIn(Node* body, bool withSound)
 {
     kiv::KivActions::BulgeNode(body, 0, 1);

@@ -52,6 +52,8 @@ protected:
     static engine::Node* stretchToScreen(engine::Node* backdrop);
     /// Moves a node from where the authored screen has it to the same place on this one.
     static engine::Node* placeOnScreen(engine::Node* node);
+    /// Both of the above, for a picture that covers the whole screen.
+    static engine::Node* fillScreen(engine::Node* background);
     /// Lets a popup's body bulge in, with the popup sound unless asked not to.
     static void popIn(engine::Node* body, bool withSound = true);
     /// Shrinks the body and then removes the form. The backdrop, if any, goes at once, so that the shrinking

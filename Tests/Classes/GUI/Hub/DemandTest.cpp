@@ -32,7 +32,7 @@ protected:
         std::string entries = (std::stringstream() << file.rdbuf()).str();
         for (const auto& [id, weight] : weights)
         {
-            const std::regex entry("(\\{\"ID\": " + std::to_string(id) + ",[^}]*\"Weight\": )0");
+            const std::regex entry("(\\{\"ID\": " + std::to_string(id) + ",[^}]*\"Weight\": )-?[0-9]+");
             entries = std::regex_replace(entries, entry, "$01" + std::to_string(weight));
         }
         replaceAsset("res/Config/ItemSubMenu.json", entries);
@@ -94,7 +94,7 @@ TEST_F(Demand, TheRoomIsNeverTheLastOneNorTheStudio)
 
 TEST_F(Demand, AnItemComesByItsWeightAndNeverTwiceInARow)
 {
-    givePools("157,41,142", {{157, 3}, {41, 1}});
+    givePools("157,41,142", {{157, 3}, {41, 1}, {142, 0}});
     enterHub();
     int heavy = 0;
     constexpr int draws = 4000;

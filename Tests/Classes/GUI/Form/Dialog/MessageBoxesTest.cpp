@@ -185,3 +185,26 @@ TEST(MessageText, ReplacesEveryWordOfItsParameters)
     EXPECT_EQ(getMessageString("{a}{b}", {{"{a}", {"{b}"}}, {"{b}", {"x"}}}), "xx");
     EXPECT_EQ(getMessageString("plain", {}), "plain");
 }
+
+TEST_F(MessageBox, KeepsItsButtonsOnItsCardOnEveryShapeOfScreen)
+{
+    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    {
+        setting.size = screen;
+        launch();
+        showMessageBoxID("Item3", handler, MT_TYPE_YESNO);
+        settle();
+        shot(fmt::format("message_{}x{}", screen.width, screen.height));
+        const Rect card = box()->getRootNode()->findBelow("Image_bg")->worldBox();
+        const Rect backdrop = box()->getRootNode()->findBelow("Panel_geceng")->worldBox();
+        const Size window = director().windowSize();
+        EXPECT_TRUE(backdrop.contains({0, 0}) && backdrop.contains({window.width, window.height}));
+        for (const char* name : {"Button_yes", "Button_no"})
+        {
+            const Rect answer = button(name)->worldBox();
+            EXPECT_TRUE(card.contains(answer.origin) && card.contains(answer.origin + answer.size.extent()))
+                << name << " on " << screen.width << "x" << screen.height;
+        }
+        find(WINDOW_ID_DIALOG)->removeFromParent();
+    }
+}

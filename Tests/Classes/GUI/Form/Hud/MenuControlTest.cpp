@@ -200,6 +200,17 @@ TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
     EXPECT_EQ(makeup->findByTag(60000), nullptr);
 }
 
+TEST_F(Hud, OpensTheSettingsOnce)
+{
+    tap(node("Button_setting"));
+    Form* settings = find(WINDOW_ID_SETTING);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->parent(), director().runningScene());
+    EXPECT_EQ(settings->zOrder(), 10);
+    game->wait(1);
+    EXPECT_EQ(find(WINDOW_ID_SETTING), settings);
+}
+
 TEST_F(Hud, TheHubButtonAsksFirstAndYesGoesToTheHub)
 {
     build(ESceneID_Game);
@@ -276,4 +287,34 @@ TEST_F(Hud, HidingTheBoxBeforeItHasShownLeavesItButBuildsNoSecond)
     game->wait(2 * lookInterval);
     EXPECT_NE(treasureBox(), nullptr);
     EXPECT_EQ(boxesBuilt(), 1);
+}
+
+TEST_F(Hud, KeepsEveryButtonOnEveryShapeOfScreenWithoutOverlap)
+{
+    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    {
+        setting.size = screen;
+        launch();
+        bar = nullptr;
+        build(ESceneID_Game);
+        bar->setPanelPosVisible(true);
+        bar->setgameBtnVisible(true);
+        bar->setToDressBtnVisible(true);
+        game->wait(lookInterval + 1);
+        shot(fmt::format("hud_{}x{}", screen.width, screen.height));
+
+        const Rect window({}, director().windowSize());
+        std::vector<Rect> touchable;
+        for (const char* name : {"Button_select", "Button_setting", "Button_game", "Button_todress",
+                                 "Button_left", "Button_right", "Button_more", "Button_coins", "Image_game"})
+        {
+            const Rect box = node(name)->worldBox();
+            EXPECT_TRUE(window.contains(box.origin) && window.contains(box.origin + box.size.extent()))
+                << name << " on " << screen.width << "x" << screen.height;
+            EXPECT_GE(std::min(box.size.width, box.size.height), 88) << name;
+            for (const Rect& other : touchable)
+                EXPECT_FALSE(other.intersects(box)) << name << " on " << screen.width << "x" << screen.height;
+            touchable.push_back(box);
+        }
+    }
 }

@@ -1,0 +1,94 @@
+// The hub on every shape of screen.
+#include "Engine/Core/Director.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/Walk.h"
+#include "Engine/Widget/Widget.h"
+#include "HubTest.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace testing;
+using namespace tests;
+
+namespace
+{
+
+const Size screens[] = {{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}};
+
+class HubLook : public HubTest
+{
+protected:
+    /// Saves the screen as `name`.png in the folder that LUMI_SCREEN_SHOTS names, if it names one.
+    void shoot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("LUMI_SCREEN_SHOTS"))
+        {
+            EXPECT_TRUE(game->screenshot().savePng(std::filesystem::path(folder) / (name + ".png")));
+        }
+    }
+
+    /// The boxes of what can be touched on the hub itself, by name.
+    std::vector<std::pair<std::string, Rect>> touchables() const
+    {
+        std::vector<std::pair<std::string, Rect>> found;
+        Node* const root = hub()->getRootNode();
+        for (Node* node : frontToBack({&root, 1}))
+        {
+            auto* widget = dynamic_cast<Widget*>(node);
+            if (widget && widget->isTouchable() && widget->isShown())
+                found.emplace_back(node->name(), node->worldBox());
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(HubLook, EveryButtonIsWholeOnScreenLargeEnoughAndApartFromTheOthers)
+{
+    for (const Size screen : screens)
+    {
+        const std::string shape = fmt::format("{}x{}", screen.width, screen.height);
+        SCOPED_TRACE(shape);
+        setting.size = screen;
+        save.clear();
+        save["SigninDays"] = 7;
+        enterHub(true);
+        UIManager::instance()->findForm(WINDOW_ID_CHOOSE_COLOR)->removeFromParent();
+        player().setStaris(false);
+        notifications().post("ACTION_HOUSE");
+        game->wait(1);
+        shoot("hub_locked_" + shape);
+
+        const Rect window({}, director().windowSize());
+        const auto boxes = touchables();
+        EXPECT_THAT(boxes, SizeIs(Ge(11u)));
+        for (size_t i = 0; i < boxes.size(); ++i)
+        {
+            const auto& [name, box] = boxes[i];
+            EXPECT_EQ(window.intersection(box), box) << name;
+            EXPECT_GE(std::min(box.size.width, box.size.height), 88) << name;
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(box.intersection(boxes[j].second).size.isEmpty())
+                    << name << " and " << boxes[j].first;
+        }
+        kill();
+    }
+}
+
+TEST_F(HubLook, AHouseWithEveryRoomOpen)
+{
+    for (const Size screen : screens)
+    {
+        setting.size = screen;
+        save["MakeupLock"] = save["DressLock"] = save["CameraLock"] = true;
+        save["MakeupAction"] = save["DressAction"] = save["CameraAction"] = true;
+        save["CurrHouseID"] = 169;
+        enterHub();
+        game->wait(1);
+        shoot(fmt::format("hub_open_{}x{}", screen.width, screen.height));
+        EXPECT_TRUE(shows("Image_room", "res/house/building_169.png"));
+        kill();
+    }
+}
