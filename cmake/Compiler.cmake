@@ -22,8 +22,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -
 # Logged checks name their file from the project's root, also when a compiler cache has made the paths
 # relative to the build folder.
 file(RELATIVE_PATH sourceFromBuild ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-string(REGEX REPLACE "/*$" "/" sourceFromBuild "${sourceFromBuild}")
-add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${sourceFromBuild}=)
+string(REGEX REPLACE "/+$" "" sourceFromBuild "${sourceFromBuild}")
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${sourceFromBuild}/=)
 
 if(LUMI_WERROR)
     add_compile_options(-Werror)
