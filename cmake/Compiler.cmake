@@ -32,6 +32,8 @@ endif()
 if(LUMI_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # The checks that the sanitizers add make g++ 12 see uninitialised members in the standard library, such
+    # as in <regex>, where there are none.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
 endif()
