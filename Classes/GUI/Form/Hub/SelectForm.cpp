@@ -51,6 +51,10 @@ SelectForm* SelectForm::createInst()
 SelectForm::SelectForm() : Form(WINDOW_ID_SELECT)
 {
     observe(notices::houseChanged, &SelectForm::RefreshBuilding);
+    notifications().observe(this, notices::goldWonInHub, [this](Payload gold) {
+        if (gold)
+            ShowJiesuanLucky(*gold);
+    });
     observe(notices::newHouseAnnounced, &SelectForm::showachi);
     observe(notices::achievementsChanged, &SelectForm::showtip);
     observe(notices::girlButtonChanged, &SelectForm::updateroleIm);

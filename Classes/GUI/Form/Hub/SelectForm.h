@@ -109,6 +109,11 @@ public:
     /// The free house has been announced: the hub may be touched again.
     void showachi();
 
+    // ---- Rewards (SelectFormRewards.cpp)
+
+    /// Coins won while the hub shows, as by a mini-game or a video: they fly to the coin counter.
+    void ShowJiesuanLucky(int gold);
+
     // ---- The girl's wish (SelectFormDemand.cpp)
 
     /// Draws a wish from the stored girl's pools. The room differs from the last wish's and the item too,

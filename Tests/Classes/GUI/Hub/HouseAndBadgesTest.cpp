@@ -142,3 +142,15 @@ TEST_F(HouseAndBadges, TheHouseBadgeFollowsTheStoredTip)
     notifications().post("SHOW_HOMETIP");
     EXPECT_TRUE(dotShows("Button_houselevel", "Image_dot_0"));
 }
+
+TEST_F(HouseAndBadges, CoinsWonInTheHubFlyToTheCounterAndOpenTheBackKeyAgain)
+{
+    enterHub();
+    const int before = player().getCurrGold();
+    player().jiesuan();
+    EXPECT_EQ(store().getInt("Daoju_fan"), 0);
+    game->wait(8);
+    EXPECT_EQ(player().getCurrGold(), before + 100);
+    EXPECT_EQ(savedInt("TotalGoldSum"), before + 100);
+    EXPECT_EQ(store().getInt("Daoju_fan"), 1);
+}
