@@ -1,5 +1,4 @@
 // The house change, and the badges around the house.
-#include "Classes/Platform/KivSDK.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/AtlasLabel.h"
@@ -127,9 +126,11 @@ TEST_F(HouseAndBadges, APageVisitedHidesItsBadgeUntilTheTimerCallsItBack)
     EXPECT_FALSE(dotShows("Button_more"));
     EXPECT_THAT(game->host().takeCalls(), Contains(HasSubstr("More")));
 
+    // The quiet time goes on across screens: a hub built again within it leaves the badge hidden.
     game->wait(2);
-    EXPECT_TRUE(KivSDK::instance()->moreDotTiming);
+    enterAgain();
     EXPECT_FALSE(dotShows("Button_more"));
+    EXPECT_TRUE(dotShows("Button_coins"));
     notifications().post("NOT_MORE_DOT_VISIT");
     EXPECT_TRUE(dotShows("Button_more"));
 }

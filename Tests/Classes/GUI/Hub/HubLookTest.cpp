@@ -1,6 +1,7 @@
 // The hub on every shape of screen.
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Scene/Walk.h"
 #include "Engine/Widget/Widget.h"
 #include "HubTest.h"
@@ -91,4 +92,17 @@ TEST_F(HubLook, AHouseWithEveryRoomOpen)
         EXPECT_TRUE(shows("Image_room", "res/house/building_169.png"));
         kill();
     }
+}
+
+TEST_F(HubLook, APictureOfTheHouseIsOfTheWindowAndGivesTheButtonsBack)
+{
+    setting.size = {720, 1280};
+    enterHub();
+    game->wait(1);
+    RenderTexture* picture = hub()->getPictureRender();
+    ASSERT_NE(picture, nullptr);
+    const Size window = director().windowSize();
+    EXPECT_EQ(picture->size(), Size(std::floor(window.width), std::floor(window.height)));
+    for (const char* name : {"Button_houselevel", "Button_cheng", "Image_1"})
+        EXPECT_TRUE(node(name)->isVisible()) << name;
 }
