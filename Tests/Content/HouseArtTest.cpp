@@ -50,7 +50,7 @@ const std::vector<Measure> houseMeasures{
     {"res/house/house_girl_1", 150, 250},
     {"res/house/house_girl_3", 150, 250},
     {"res/house/house_bg", 640, 960},
-    {"res/house/house_dizuo", 600, 70},
+    {"res/house/house_dizuo", 640, 120},
     {"res/house/house_role_ring", 136, 136},
     {"res/house/house_level_badge", 52, 52},
     {"res/common/common_demand", 152, 120},

@@ -31,12 +31,12 @@ protected:
         game->sounds().takeStarted();
     }
 
-    /// Opens it as the HUD bar does, on a scene that is not the title.
+    /// Opens it from the HUD bar of the house.
     void openAwayFromTitle()
     {
         SceneManager::instance()->onStatusChanged(ESceneID_Select);
-        game->step();
-        director().runningScene()->addChild(UIFactory::instance()->showSettingForm(), 10);
+        game->wait(1);
+        tap("Button_setting");
         game->wait(0.4);
         game->host().takeCalls();
     }

@@ -1,5 +1,6 @@
 #include "Tools/Robot/Script/Robot.h"
 
+#include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Scene/Layer.h"
@@ -96,6 +97,15 @@ TEST_F(RobotTest, ALineThatCannotBeDoneIsNamed)
     scene->run(sequence(delay(1), call([] { create<Image>("absent.png"); })));
     EXPECT_THAT([&] { player->play("wait 0.5\nwait 1"); },
                 ThrowsMessage<ScriptError>(AllOf(StartsWith("line 2"), HasSubstr("absent.png"))));
+}
+
+TEST_F(RobotTest, FormsAreTheOpenIdsAscending)
+{
+    launch();
+    const std::string before = player->play("print forms");
+    showMessageBox("One");
+    showMessageBox("Two");
+    EXPECT_EQ(player->play("wait 0.1\nprint forms"), before.empty() ? "24" : before + " 24");
 }
 
 TEST_F(RobotTest, TheHostsSideReachesTheGame)

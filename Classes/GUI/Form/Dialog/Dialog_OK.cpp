@@ -1,6 +1,5 @@
 #include "Classes/GUI/Form/Dialog/Dialog_OK.h"
 
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Panel.h"
@@ -24,7 +23,7 @@ bool Dialog_OK::init()
     setKeyboardEnabled(false);
     _body = _rootNode->below<Image>("Image_bg");
     _okButton = _rootNode->below<Button>("Button_ok");
-    _body->setPosition(_body->position() * Vec2(KIV_SCALE_X, KIV_SCALE_Y));
+    placeOnScreen(_body);
     _okButton->setX(_body->size().width / 2);
     onRelease(_okButton, [this] { onOkButtonClicked(); });
 

@@ -1,6 +1,5 @@
 #include "Classes/GUI/Form/Dialog/Dialog_YesNo.h"
 
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
@@ -10,16 +9,6 @@
 #include "Engine/Widget/Panel.h"
 
 using namespace engine;
-
-namespace
-{
-
-void stretchPosition(Node* node)
-{
-    node->setPosition(node->position() * Vec2(KIV_SCALE_X, KIV_SCALE_Y));
-}
-
-} // namespace
 
 Dialog_YesNo* Dialog_YesNo::createInst(std::string text, const AlertHandler& handler)
 {
@@ -49,7 +38,7 @@ bool Dialog_YesNo::init()
     popIn(_body, false);
     _rootNode->below<Panel>("Panel_1")->setVisible(false);
     for (Node* node : {_body, static_cast<Node*>(_noButton), static_cast<Node*>(_yesButton)})
-        stretchPosition(node);
+        placeOnScreen(node);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
@@ -15,6 +16,7 @@
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Action/Actions.h"
+#include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Widget/Button.h"
@@ -32,6 +34,7 @@ constexpr int resultScreenTag = 60000;
 constexpr int hubGiftBoxStart = 20;
 constexpr int videoOfferZOrder = 10;
 constexpr int storeZOrder = 5;
+constexpr int settingZOrder = 10;
 constexpr float dropGiftFade = 0.5f;
 constexpr float dropGiftRest = 10;
 constexpr int dropGiftFirstTag = 179;
@@ -49,6 +52,13 @@ Form* currentRoom()
         if (Form* room = UIManager::instance()->findForm(id))
             return room;
     return nullptr;
+}
+
+/// Where the bar opens the settings and the store: the scene last switched to, or else the one that runs.
+Scene* currentScene()
+{
+    Scene* current = SceneManager::instance()->getCurrScene();
+    return current ? current : director().runningScene();
 }
 
 void clickSound()
@@ -125,7 +135,8 @@ void MenuControl::onSettingButtonClicked(Widget& sender, TouchPhase phase)
     else if (phase == TouchPhase::Ended)
     {
         release(sender);
-        logWarning("The settings popup is not in the game yet");
+        if (SettingForm* settings = UIFactory::instance()->showSettingForm())
+            currentScene()->addChild(settings, settingZOrder);
     }
 }
 
@@ -242,8 +253,7 @@ void MenuControl::onStoreButtonClicked(Widget& sender, TouchPhase phase)
     {
         release(sender);
         if (Form* store = UIFactory::instance()->showStoreForm())
-            if (Scene* current = SceneManager::instance()->getCurrScene())
-                current->addChild(store, storeZOrder);
+            currentScene()->addChild(store, storeZOrder);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/GUI/Form/Loading/LoadingForm.h"
 
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Animation/Skeleton.h"
@@ -19,11 +18,6 @@ constexpr const char* figureSheet = "res/loading/loading.atlas";
 constexpr const char* figureAnimation = "animation";
 constexpr const char* barLayout = "res/loading/Ani_loading.csb";
 constexpr const char* barAnimation = "ani_loading";
-
-Vec2 screenScale()
-{
-    return {KIV_SCALE_X, KIV_SCALE_Y};
-}
 
 } // namespace
 
@@ -45,19 +39,16 @@ bool LoadingForm::init()
     KivSDK::instance()->hideOptAD();
     addLayout(layoutFile);
 
-    auto* backdrop = _rootNode->child<Image>("Image_bg");
-    backdrop->setPosition(backdrop->position() * screenScale());
-    backdrop->setScale(screenScale());
+    // The hall is stretched with the screen, so that it reaches every edge.
+    stretchToScreen(placeOnScreen(_rootNode->child<Image>("Image_bg")));
 
-    auto* person = _rootNode->child<Panel>("Panel_person");
-    person->setPosition(person->position() * screenScale());
+    Node* person = placeOnScreen(_rootNode->child<Panel>("Panel_person"));
     person->setVisible(true);
     auto* figure = create<Skeleton>(figureRig, figureSheet, 1.0f);
     figure->play(figureAnimation, true);
     person->addChild(figure);
 
-    auto* loading = _rootNode->child<Panel>("Panel_loading");
-    loading->setPosition(loading->position() * screenScale());
+    Node* loading = placeOnScreen(_rootNode->child<Panel>("Panel_loading"));
     Node* bar = loadLayout(barLayout);
     loading->addChild(bar);
     Timeline* timeline = loadTimeline(barLayout);

@@ -79,7 +79,7 @@ bool SettingForm::init()
     else
     {
         _background = _rootNode->child("Image_bg");
-        onPress(_background->child<Widget>("Button_home"), [this] { onHomeButtonClicked(); });
+        squashThenRelease(_background->child<Widget>("Button_home"), [this] { onHomeButtonClicked(); });
     }
     _background->setVisible(true);
     for (const char* decoration : {"biaoti_guang_1", "tanuang_dian_02", "tanuang_dian_01"})

@@ -200,6 +200,17 @@ TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
     EXPECT_EQ(makeup->findByTag(60000), nullptr);
 }
 
+TEST_F(Hud, OpensTheSettingsOnce)
+{
+    tap(node("Button_setting"));
+    Form* settings = find(WINDOW_ID_SETTING);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->parent(), director().runningScene());
+    EXPECT_EQ(settings->zOrder(), 10);
+    game->wait(1);
+    EXPECT_EQ(find(WINDOW_ID_SETTING), settings);
+}
+
 TEST_F(Hud, TheHubButtonAsksFirstAndYesGoesToTheHub)
 {
     build(ESceneID_Game);
