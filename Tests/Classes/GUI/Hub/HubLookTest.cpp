@@ -74,6 +74,14 @@ TEST_F(HubLook, EveryButtonIsWholeOnScreenLargeEnoughAndApartFromTheOthers)
                 EXPECT_TRUE(box.intersection(boxes[j].second).size.isEmpty())
                     << name << " and " << boxes[j].first;
         }
+        // What is won flies to the room itself, whatever the screen.
+        const char* const rooms[] = {"Image_spa", "Image_makeup", "Image_dresseup", "Image_photo"};
+        for (int room = 0; room < 4; ++room)
+        {
+            EXPECT_EQ(node(fmt::format("im_{}", room))->worldBox().center(),
+                      node(rooms[room])->worldBox().center())
+                << rooms[room];
+        }
         kill();
     }
 }
