@@ -19,8 +19,11 @@ endif()
 # Designated initialisers that leave the other members at their defaults are the house style.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -fno-semantic-interposition)
-# Logged checks name their file from the project's root.
-add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# Logged checks name their file from the project's root, also when a compiler cache has made the paths
+# relative to the build folder.
+file(RELATIVE_PATH sourceFromBuild ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+string(REGEX REPLACE "/+$" "" sourceFromBuild "${sourceFromBuild}")
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${sourceFromBuild}/=)
 
 if(LUMI_WERROR)
     add_compile_options(-Werror)

@@ -160,8 +160,8 @@ TEST_F(Girl, HerEyesFillTheirOpeningsAndShutOverThem)
 
 TEST_F(Girl, StandsWholeAndCoveredFromCrownToSoles)
 {
-    // Down her middle line, from the forehead to the ankles, nothing of the backdrop shows but between her
-    // legs.
+    // Down her middle from the crown to her shorts, and down each leg to the ankle, the backdrop never shows:
+    // her pieces meet without a gap.
     for (const int n : {1, 2, 3})
     {
         for (const std::string hair : {"res/makeup/makeup_toufa02.png", "res/role/spa_toufa.png"})

@@ -58,6 +58,11 @@ TEST_F(SettingsPopup, OnTheTitleItHasNoWayHome)
     openOnTitle();
     EXPECT_TRUE(shownBelow(popup(), "Image_bg_home"));
     EXPECT_FALSE(shownBelow(popup(), "Button_home"));
+
+    // Its backdrop keeps the start button behind it from being touched.
+    game->tap(shown("Panel_star")->worldBox().center());
+    game->wait(1);
+    EXPECT_FALSE(player().getStaris());
 }
 
 TEST_F(SettingsPopup, AwayFromTheTitleItsHomeButtonAsksFirst)
@@ -115,12 +120,21 @@ TEST_F(SettingsPopup, RatingGivesTheDressOnlyTheFirstTime)
         SCOPED_TRACE(first);
         launchToTitle();
         openOnTitle();
+        takeFlushes();
         tapInPopup("Button_rate");
         EXPECT_THAT(game->host().takeCalls(), ElementsAre("comment"));
         EXPECT_EQ(player().getCurrMoveInHouseSum(), -1);
         EXPECT_EQ(UIManager::instance()->findForm(WINDOW_ID_CONGRATULATION) != nullptr, first);
         EXPECT_THAT(savedBool("SubmenuItem144"), Optional(true));
         EXPECT_THAT(savedBool("LUCKY_RATE"), Optional(true));
+        // The gift and its note go in one flush, so that no kill can part them.
+        const auto flushes = takeFlushes();
+        EXPECT_EQ(std::ranges::count_if(flushes,
+                                        [](const StoredValues& flush) {
+                                            return flush.contains("SubmenuItem144") &&
+                                                   flush.contains("LUCKY_RATE");
+                                        }),
+                  first ? 1 : 0);
     }
 }
 

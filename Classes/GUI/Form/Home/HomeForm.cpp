@@ -92,6 +92,9 @@ bool HomeForm::init()
     // lettering keeps its shape on every device.
     _titlePanel = placeOnScreen(_rootNode->child("Panel_biaoti"));
     _titlePanel->setScale(std::min(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+    Timeline* breathing = loadTimeline(layoutFile);
+    _titlePanel->run(breathing);
+    breathing->play("title", true);
 
     placeButtons();
 

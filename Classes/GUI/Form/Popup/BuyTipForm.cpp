@@ -29,8 +29,9 @@ void BuyTipForm::onYesOutcome()
         notifications().post(notices::purchaseAgreed, item());
     else
     {
-        if (Form* store = UIFactory::instance()->showStoreForm())
-            SceneManager::instance()->getCurrScene()->addChild(store, storeOverScene);
+        Scene* scene = SceneManager::instance()->getCurrScene();
+        if (Form* store = scene ? UIFactory::instance()->showStoreForm() : nullptr)
+            scene->addChild(store, storeOverScene);
         notifications().post(notices::reopenHouseChooser);
     }
     removeFromParent();

@@ -7,6 +7,7 @@
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
+#include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
@@ -175,6 +176,8 @@ void SettingForm::onRateButtonClicked()
     player().setCurrMoveInHouseSum(noMoreRateRequests);
     if (player().readLuckyRate())
         return;
+    // The dress and the note that it was given are stored together: a kill between them would give it twice.
+    SaveBatch batch;
     player().SetSubMenuItemStatusByID(rateGiftItem, true);
     if (auto* congratulation = UIFactory::instance()->showCongratulationForm(rateGiftItem))
         if (Scene* running = director().runningScene())

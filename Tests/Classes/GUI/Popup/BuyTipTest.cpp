@@ -4,7 +4,7 @@
 #include "Engine/Input/Key.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/Label.h"
-#include "PopupTest.h"
+#include "SharedPopupTest.h"
 
 using namespace engine;
 using namespace testing;
@@ -15,12 +15,12 @@ namespace
 
 using Texts = std::vector<std::string>;
 
-class BuyTip : public PopupTest
+class BuyTip : public SharedPopupTest
 {
 protected:
     void SetUp() override
     {
-        PopupTest::SetUp();
+        SharedPopupTest::SetUp();
         listenTo({"ENotify_AFTERBUYITEMSUCCESSFUNC", "ENotify_Reopenhouseselect", "TOTAL_GLOB",
                   "ENotify_AFTBUYPRICELUCKY"});
     }

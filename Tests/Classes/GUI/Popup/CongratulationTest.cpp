@@ -8,7 +8,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/Image.h"
-#include "PopupTest.h"
+#include "SharedPopupTest.h"
 
 using namespace engine;
 using namespace testing;
@@ -19,12 +19,12 @@ namespace
 
 using Texts = std::vector<std::string>;
 
-class Congratulation : public PopupTest
+class Congratulation : public SharedPopupTest
 {
 protected:
     void SetUp() override
     {
-        PopupTest::SetUp();
+        SharedPopupTest::SetUp();
         listenTo({"ENotify_Reopenhouseselect", "CHENG_DONG"});
     }
 

@@ -4,7 +4,7 @@
 #include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Engine/Render/Bitmap.h"
-#include "PopupTest.h"
+#include "SharedPopupTest.h"
 
 #include <cstdlib>
 
@@ -62,7 +62,7 @@ bool isDimmed(Color pixel)
     return pixel.r < brightest && pixel.g < brightest && pixel.b < brightest;
 }
 
-class PopupLook : public PopupTest
+class PopupLook : public SharedPopupTest
 {
 };
 

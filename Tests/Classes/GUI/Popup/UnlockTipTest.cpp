@@ -1,7 +1,7 @@
 #include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Storage/Store.h"
-#include "PopupTest.h"
+#include "SharedPopupTest.h"
 
 using namespace engine;
 using namespace testing;
@@ -10,7 +10,7 @@ using namespace tests;
 namespace
 {
 
-class UnlockTip : public PopupTest
+class UnlockTip : public SharedPopupTest
 {
 };
 

@@ -4,7 +4,7 @@
 #include "Engine/Input/Key.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/Button.h"
-#include "PopupTest.h"
+#include "SharedPopupTest.h"
 
 using namespace engine;
 using namespace testing;
@@ -15,12 +15,12 @@ namespace
 
 using Texts = std::vector<std::string>;
 
-class VideoOffer : public PopupTest
+class VideoOffer : public SharedPopupTest
 {
 protected:
     void SetUp() override
     {
-        PopupTest::SetUp();
+        SharedPopupTest::SetUp();
         listenTo({"SHOW_FREE", "HIDEBAOXIANG", "SELECTBAO"});
     }
 

@@ -11,7 +11,7 @@ namespace tests
 {
 
 /// The real game, with a shared popup opened over the running scene and worked by real touches.
-class PopupTest : public LaunchedGameTest
+class SharedPopupTest : public LaunchedGameTest
 {
 protected:
     /// Adds a popup that a show function made to the running scene, and lets it finish popping in.

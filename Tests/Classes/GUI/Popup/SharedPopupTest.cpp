@@ -1,4 +1,4 @@
-#include "PopupTest.h"
+#include "SharedPopupTest.h"
 
 #include "Classes/GUI/Form/Form.h"
 
@@ -26,13 +26,13 @@ Node* shownBelow(Node& node, std::string_view name)
 
 } // namespace
 
-Node* PopupTest::shown(WINDOW_ID id, std::string_view name)
+Node* SharedPopupTest::shown(WINDOW_ID id, std::string_view name)
 {
     Form* form = UIManager::instance()->findForm(id);
     return form ? shownBelow(*form, name) : nullptr;
 }
 
-void PopupTest::tap(WINDOW_ID id, std::string_view name)
+void SharedPopupTest::tap(WINDOW_ID id, std::string_view name)
 {
     Node* node = shown(id, name);
     ASSERT_NE(node, nullptr) << name;
