@@ -62,6 +62,10 @@ TEST_F(Signin, GivesOneGiftOnEachOfSevenDaysThatNeedNotFollowEachOther)
         EXPECT_TRUE(isDone(signed_));
         EXPECT_TRUE(getButton()->isGreyed());
         EXPECT_FALSE(getButton()->isTouchable());
+        // The gift is shown off on the calendar.
+        const Form* congratulation = UIManager::instance()->findForm(WINDOW_ID_CONGRATULATION);
+        ASSERT_NE(congratulation, nullptr);
+        EXPECT_EQ(congratulation->parent(), UIManager::instance()->findForm(WINDOW_ID_SIGNIN));
 
         // A second tap on the same day changes nothing, even in a new opening.
         signIn();

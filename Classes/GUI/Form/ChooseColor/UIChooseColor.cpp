@@ -3,7 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/Common/TouchMask.h"
+#include "Classes/GUI/Form/Mask/UIMask.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
@@ -167,7 +167,7 @@ void UIChooseColor::onBuygameButtonClicked(Widget& choice)
     kiv::KivActions::ButtonActionyuan(&choice);
     if (_crown)
         _crown->setVisible(false);
-    addChild(createTouchMask(), maskZ);
+    addChild(UIMask::create(0), maskZ);
     player().setStaris(false);
     for (Image* other : _choices)
         other->setVisible(other == &choice);

@@ -1,7 +1,7 @@
 #include "Classes/GUI/Form/Common/CoinShower.h"
 
 #include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/Common/TouchMask.h"
+#include "Classes/GUI/Form/Mask/UIMask.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/StoredKeys.h"
@@ -47,7 +47,7 @@ CoinShower* CoinShower::start(Node* screen, Settings settings)
     auto* shower = create<CoinShower>(std::move(settings));
     shower->_screen = screen;
     if (shower->_settings.maskTag)
-        screen->addChild(createTouchMask(), shower->_settings.maskZ, *shower->_settings.maskTag);
+        screen->addChild(UIMask::create(0), shower->_settings.maskZ, *shower->_settings.maskTag);
     screen->addChild(shower, shower->_settings.coinZ);
     shower->burst();
     return shower;

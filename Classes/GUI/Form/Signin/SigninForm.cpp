@@ -3,6 +3,8 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Popup/CongratulationForm.h"
+#include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
@@ -35,6 +37,7 @@ constexpr float pulseHigh = 1.2f;
 constexpr float pulseSeconds = 1.1f;
 constexpr float closeSeconds = 0.5f;
 constexpr float closedScale = 0.2f;
+constexpr int congratulationZ = 20;
 
 std::string numbered(const char* name, int number)
 {
@@ -199,6 +202,8 @@ void SigninForm::onGetButtonClicked()
     if (const Ptr<Node> glow = _todayGlow.lock())
         glow->removeFromParent();
     _todayGlow = nullptr;
+    // While another congratulation is still up, the gift is given without one.
+    addChild(UIFactory::instance()->showCongratulationForm(gift), congratulationZ);
 }
 
 void SigninForm::onCloseButtonClicked()
