@@ -39,6 +39,8 @@ public:
     bool init() override;
     /// The house as it is shown, without the buttons that sit on it.
     engine::RenderTexture* getPictureRender() override;
+    /// The HUD bar over the house, which the hub's own popups fly their coins to.
+    MenuControl* getMenuControl() const { return _hud; }
 
     // ---- Buttons and the way into the rooms (SelectFormButtons.cpp)
 
