@@ -11,6 +11,8 @@ namespace tags
 inline constexpr int lockedCurtain = 10;
 /// The visiting girl, on the picture of the room she wishes to go to.
 inline constexpr int girl = 77777;
+/// The mask of a coin reward.
+inline constexpr int rewardMask = 333;
 /// The mask that keeps the hub from being touched while the free house is on its way.
 inline constexpr int newHouseMask = 999;
 /// The burst of sparkles of a house change.

@@ -24,6 +24,8 @@
 #include "Engine/Widget/Panel.h"
 #include "Engine/Widget/Text.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 using namespace engine;
@@ -51,6 +53,10 @@ SelectForm* SelectForm::createInst()
 SelectForm::SelectForm() : Form(WINDOW_ID_SELECT)
 {
     observe(notices::houseChanged, &SelectForm::RefreshBuilding);
+    notifications().observe(this, notices::goldWonInHub, [this](Payload gold) {
+        if (gold)
+            ShowJiesuanLucky(*gold);
+    });
     observe(notices::newHouseAnnounced, &SelectForm::showachi);
     observe(notices::achievementsChanged, &SelectForm::showtip);
     observe(notices::girlButtonChanged, &SelectForm::updateroleIm);
@@ -151,14 +157,19 @@ void SelectForm::placeWidgets()
     glowPanel->addChild(glow);
 
     _housePanel = placeOnScreen(root->child<Panel>("Panel_house"));
-    for (const char* name : {"im_0", "im_1", "im_2", "im_3"})
-        _roomPanels.push_back(placeOnScreen(root->child<Panel>(name)));
-
     _plinth = _housePanel->child<Image>("Image_dizuo");
     _spa = _housePanel->child<Image>("Image_spa");
     _makeup = _housePanel->child<Image>("Image_makeup");
     _dress = _housePanel->child<Image>("Image_dresseup");
     _photo = _housePanel->child<Image>("Image_photo");
+    // The house keeps its size on every screen, so what lands in a room is aimed at the room itself.
+    const Image* const rooms[] = {_spa, _makeup, _dress, _photo};
+    for (int room = 0; room < 4; ++room)
+    {
+        Node* panel = root->child<Panel>(fmt::format("im_{}", room));
+        panel->setPosition(root->fromWorld(rooms[room]->toWorld(rooms[room]->size().center())));
+        _roomPanels.push_back(panel);
+    }
     _buildingA = _housePanel->child<Image>("Image_room");
     _buildingB = _housePanel->child<Image>("Image_room_0");
     (player().getimhomeim() ? _buildingA : _buildingB)->setVisible(false);

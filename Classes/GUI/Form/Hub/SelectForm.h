@@ -39,6 +39,8 @@ public:
     bool init() override;
     /// The house as it is shown, without the buttons that sit on it.
     engine::RenderTexture* getPictureRender() override;
+    /// The HUD bar over the house, which the hub's own popups fly their coins to.
+    MenuControl* getMenuControl() const { return _hud; }
 
     // ---- Buttons and the way into the rooms (SelectFormButtons.cpp)
 
@@ -108,6 +110,11 @@ public:
     void showNewHouse(float);
     /// The free house has been announced: the hub may be touched again.
     void showachi();
+
+    // ---- Rewards (SelectFormRewards.cpp)
+
+    /// Coins won while the hub shows, as by a mini-game or a video: they fly to the coin counter.
+    void ShowJiesuanLucky(int gold);
 
     // ---- The girl's wish (SelectFormDemand.cpp)
 

@@ -2,6 +2,8 @@
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Common/CoinShower.h"
+#include "Classes/GUI/Form/Hub/SelectForm.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/Save.h"
@@ -101,5 +103,8 @@ void SigninForm::GetGoldFunc(GoldPromise promise)
 
 Vec2 SigninForm::goldTarget() const
 {
+    // The calendar stands on the hub, whose bar has the coin; where it stands alone, the coin's usual place.
+    if (const auto* hub = dynamic_cast<const SelectForm*>(parent()); hub && hub->getMenuControl())
+        return hub->getMenuControl()->getGoldImgWorldPos();
     return kiv::KivLayout::KivGetScreenPoint(hudCoinFromTopRight, kiv::KivAlignment_TopRight);
 }

@@ -6,7 +6,6 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 using namespace engine;
@@ -32,8 +31,10 @@ protected:
         std::string entries = (std::stringstream() << file.rdbuf()).str();
         for (const auto& [id, weight] : weights)
         {
-            const std::regex entry("(\\{\"ID\": " + std::to_string(id) + ",[^}]*\"Weight\": )-?[0-9]+");
-            entries = std::regex_replace(entries, entry, "$01" + std::to_string(weight));
+            const size_t record = entries.find(fmt::format("{{\"ID\": {},", id));
+            const size_t value =
+                entries.find("\"Weight\": ", record) + std::string_view("\"Weight\": ").size();
+            entries.replace(value, entries.find(',', value) - value, std::to_string(weight));
         }
         replaceAsset("res/Config/ItemSubMenu.json", entries);
     }

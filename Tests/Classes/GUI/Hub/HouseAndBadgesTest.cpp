@@ -1,5 +1,4 @@
 // The house change, and the badges around the house.
-#include "Classes/Platform/KivSDK.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/AtlasLabel.h"
@@ -127,9 +126,11 @@ TEST_F(HouseAndBadges, APageVisitedHidesItsBadgeUntilTheTimerCallsItBack)
     EXPECT_FALSE(dotShows("Button_more"));
     EXPECT_THAT(game->host().takeCalls(), Contains(HasSubstr("More")));
 
+    // The quiet time goes on across screens: a hub built again within it leaves the badge hidden.
     game->wait(2);
-    EXPECT_TRUE(KivSDK::instance()->moreDotTiming);
+    enterAgain();
     EXPECT_FALSE(dotShows("Button_more"));
+    EXPECT_TRUE(dotShows("Button_coins"));
     notifications().post("NOT_MORE_DOT_VISIT");
     EXPECT_TRUE(dotShows("Button_more"));
 }
@@ -141,4 +142,16 @@ TEST_F(HouseAndBadges, TheHouseBadgeFollowsTheStoredTip)
     player().saveHometip(true);
     notifications().post("SHOW_HOMETIP");
     EXPECT_TRUE(dotShows("Button_houselevel", "Image_dot_0"));
+}
+
+TEST_F(HouseAndBadges, CoinsWonInTheHubFlyToTheCounterAndOpenTheBackKeyAgain)
+{
+    enterHub();
+    const int before = player().getCurrGold();
+    player().jiesuan();
+    EXPECT_EQ(store().getInt("Daoju_fan"), 0);
+    game->wait(8);
+    EXPECT_EQ(player().getCurrGold(), before + 100);
+    EXPECT_EQ(savedInt("TotalGoldSum"), before + 100);
+    EXPECT_EQ(store().getInt("Daoju_fan"), 1);
 }

@@ -1,6 +1,7 @@
 // The hub on every shape of screen.
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Scene/Walk.h"
 #include "Engine/Widget/Widget.h"
 #include "HubTest.h"
@@ -73,6 +74,14 @@ TEST_F(HubLook, EveryButtonIsWholeOnScreenLargeEnoughAndApartFromTheOthers)
                 EXPECT_TRUE(box.intersection(boxes[j].second).size.isEmpty())
                     << name << " and " << boxes[j].first;
         }
+        // What is won flies to the room itself, whatever the screen.
+        const char* const rooms[] = {"Image_spa", "Image_makeup", "Image_dresseup", "Image_photo"};
+        for (int room = 0; room < 4; ++room)
+        {
+            EXPECT_EQ(node(fmt::format("im_{}", room))->worldBox().center(),
+                      node(rooms[room])->worldBox().center())
+                << rooms[room];
+        }
         kill();
     }
 }
@@ -91,4 +100,17 @@ TEST_F(HubLook, AHouseWithEveryRoomOpen)
         EXPECT_TRUE(shows("Image_room", "res/house/building_169.png"));
         kill();
     }
+}
+
+TEST_F(HubLook, APictureOfTheHouseIsOfTheWindowAndGivesTheButtonsBack)
+{
+    setting.size = {720, 1280};
+    enterHub();
+    game->wait(1);
+    RenderTexture* picture = hub()->getPictureRender();
+    ASSERT_NE(picture, nullptr);
+    const Size window = director().windowSize();
+    EXPECT_EQ(picture->size(), Size(std::floor(window.width), std::floor(window.height)));
+    for (const char* name : {"Button_houselevel", "Button_cheng", "Image_1"})
+        EXPECT_TRUE(node(name)->isVisible()) << name;
 }

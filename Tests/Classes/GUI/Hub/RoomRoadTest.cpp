@@ -241,3 +241,31 @@ TEST_F(RoomRoad, TheGirlChooserClosingWithNothingPendingChangesNothing)
     EXPECT_EQ(roomsWithGirl(), girls);
     EXPECT_EQ(player().getRandomSubMenuID(), item);
 }
+
+TEST_F(RoomRoad, TheRateRequestComesOnEveryThirdVisitUntilThePlayerRatesOrSaysNever)
+{
+    enterHub();
+    std::vector<bool> asked{isOpen(WINDOW_ID_VIDEO)};
+    for (int visit = 2; visit <= 6; ++visit)
+    {
+        enterAgain();
+        asked.push_back(isOpen(WINDOW_ID_VIDEO));
+    }
+    EXPECT_THAT(asked, ElementsAre(false, false, true, false, false, true));
+
+    player().setCurrMoveInHouseSum(-1);
+    for (int visit = 0; visit < 3; ++visit)
+    {
+        enterAgain();
+        EXPECT_FALSE(isOpen(WINDOW_ID_VIDEO));
+    }
+
+    kill();
+    save["IsIgnoreRate"] = true;
+    enterHub();
+    for (int visit = 0; visit < 3; ++visit)
+    {
+        enterAgain();
+        EXPECT_FALSE(isOpen(WINDOW_ID_VIDEO));
+    }
+}
