@@ -100,13 +100,11 @@ protected:
     // screen's stretch, and the backdrop stretched with it.
     void show(Size screen)
     {
-        replaceAsset("houseSheet.json",
-                     readFile(fs::path(LUMI_SOURCE) / "Tests/Content/House/house.json").value());
         setting.size = screen;
         launch();
         kiv::KivLayout::KivLayoutInit();
         _screen = screen;
-        _root = loadLayout("houseSheet.json");
+        _root = loadLayout("house.csb");
         const Vec2 stretch{kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()};
         for (const Ptr<Node>& child : _root->children())
             child->setPosition(child->position() * stretch);
