@@ -1,7 +1,6 @@
 #include "Classes/GUI/Form/Home/HomeForm.h"
 
 #include "Classes/Common/Kiv_tpls/KivActions.h"
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
@@ -18,8 +17,6 @@
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/Layout.h"
 #include "Engine/Widget/Widget.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -88,10 +85,7 @@ bool HomeForm::init()
     placeCover();
     placeStartButton();
 
-    // The name is stretched with the screen's longer side no more than with its shorter one, so that the
-    // lettering keeps its shape on every device.
-    _titlePanel = placeOnScreen(_rootNode->child("Panel_biaoti"));
-    _titlePanel->setScale(std::min(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+    _titlePanel = stretchToScreen(placeOnScreen(_rootNode->child("Panel_biaoti")));
     Timeline* breathing = loadTimeline(layoutFile);
     _titlePanel->run(breathing);
     breathing->play("title", true);
