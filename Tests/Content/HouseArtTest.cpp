@@ -67,11 +67,6 @@ Bitmap bakedPicture(const std::string& name)
     return bytes ? Bitmap::decode(*bytes) : Bitmap();
 }
 
-std::string nameOf(Size screen)
-{
-    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
-}
-
 int distance(Color a, Color b)
 {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -156,7 +151,7 @@ protected:
         if (const char* folder = std::getenv("LUMI_HOUSE_SHOTS"))
         {
             EXPECT_TRUE(
-                picture.savePng(fs::path(folder) / ("house-" + moment + "-" + nameOf(_screen) + ".png")));
+                picture.savePng(fs::path(folder) / ("house-" + moment + "-" + shapeName(_screen) + ".png")));
         }
         return picture;
     }
@@ -234,8 +229,7 @@ TEST_P(HouseSheetTest, ClosedRoomsAreCurtainedUntilTheirCurtainsPart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HouseSheetTest,
-                         testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}),
-                         [](const auto& screen) { return nameOf(screen.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, HouseSheetTest, testing::ValuesIn(screenShapes),
+                         [](const auto& screen) { return shapeName(screen.param); });
 
 } // namespace tests

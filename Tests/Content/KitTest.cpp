@@ -71,11 +71,6 @@ std::string sheetLayout(const std::string& name)
     return pieces.expand(readFile(fs::path(LUMI_SOURCE) / "Tests/Content/Kit" / (name + ".json")).value());
 }
 
-std::string nameOf(Size screen)
-{
-    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
-}
-
 // Light parts of the sheets behind the popup are bright; under the backdrop they are dim.
 bool isDimmed(Color pixel)
 {
@@ -121,7 +116,7 @@ protected:
         // Set to a folder to look at the sheets.
         if (const char* folder = std::getenv("LUMI_KIT_SHOTS"))
         {
-            EXPECT_TRUE(shot.savePng(fs::path(folder) / (sheet + "-" + nameOf(screen) + ".png")));
+            EXPECT_TRUE(shot.savePng(fs::path(folder) / (sheet + "-" + shapeName(screen) + ".png")));
         }
         return shot;
     }
@@ -151,11 +146,10 @@ TEST_P(KitSheetTest, ShowsEveryPieceWithoutAFault)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, KitSheetTest,
                          testing::Combine(testing::Values("buttons", "pieces", "popup", "popupSmall"),
-                                          testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400},
-                                                          Size{768, 1024})),
+                                          testing::ValuesIn(screenShapes)),
                          [](const auto& sheetAndScreen) {
                              return std::get<0>(sheetAndScreen.param) +
-                                    nameOf(std::get<1>(sheetAndScreen.param));
+                                    shapeName(std::get<1>(sheetAndScreen.param));
                          });
 
 } // namespace tests
