@@ -40,19 +40,6 @@ constexpr int settingPopupZ = 10;
 constexpr float adIconDelay = 0.5f;
 constexpr float rewardNoticeDelay = 0.01f;
 
-/// Sound only, for the buttons that hand over to a page of the host at once.
-void onPressWithoutSquash(Widget* button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->onTouch([action = std::move(action)](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-        else if (phase == TouchPhase::Ended)
-            action();
-    });
-}
-
 } // namespace
 
 HomeForm::HomeForm() : Form(WINDOW_ID_HOME)
@@ -143,8 +130,8 @@ void HomeForm::placeButtons()
         return widget;
     };
 
-    onPressWithoutSquash(button("Button_mini"), [this] { onMinigameButtonClicked(); });
-    onPressWithoutSquash(button("Button_parents"), [this] { onParentsButtonClicked(); });
+    onClick(button("Button_mini"), [this] { onMinigameButtonClicked(); });
+    onClick(button("Button_parents"), [this] { onParentsButtonClicked(); });
 
     Widget* more = button("Button_more");
     _moreDot = more->child("Image_dot");
@@ -191,7 +178,7 @@ void HomeForm::placeButtons()
         timeline->play("animation0", true);
     }
 
-    onPressWithoutSquash(button("Button_forparent"), [this] { onParentsButtonClicked(); });
+    onClick(button("Button_forparent"), [this] { onParentsButtonClicked(); });
     onPress(button("Button_setting"), [this] { onSettingButtonClicked(); });
 }
 
