@@ -1,3 +1,4 @@
+#include "BakedSizes.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/ParticleSystem.h"
@@ -21,15 +22,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-struct Measure
-{
-    std::string picture;
-    int width;
-    int height;
-};
-
 // The sizes that the hub is laid out against. The looks of one room replace each other, so they share one.
-const std::vector<Measure> houseMeasures{
+const std::vector<BakedSize> houseMeasures{
     {"res/house/building_163", 600, 700},
     {"res/house/building_164", 600, 700},
     {"res/house/building_165", 600, 700},
@@ -61,12 +55,6 @@ const std::vector<Measure> houseMeasures{
     {"res/items/icon_142", 150, 150},
 };
 
-Bitmap bakedPicture(const std::string& name)
-{
-    const auto bytes = readFile(fs::path(LUMI_ASSETS) / name);
-    return bytes ? Bitmap::decode(*bytes) : Bitmap();
-}
-
 int distance(Color a, Color b)
 {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -76,16 +64,7 @@ int distance(Color a, Color b)
 
 TEST(HousePictures, HaveTheSizesThatTheHubIsLaidOutFor)
 {
-    for (const Measure& measure : houseMeasures)
-    {
-        SCOPED_TRACE(measure.picture);
-        for (const int density : {1, 2})
-        {
-            const Bitmap picture = bakedPicture(measure.picture + (density == 1 ? ".png" : "@2x.png"));
-            EXPECT_EQ(picture.width(), density * measure.width) << density << "x";
-            EXPECT_EQ(picture.height(), density * measure.height) << density << "x";
-        }
-    }
+    expectBakedSizes(houseMeasures);
 }
 
 class HouseSheetTest : public GameTest, public testing::WithParamInterface<Size>
