@@ -188,7 +188,7 @@ TEST_F(Girl, ContactSheet)
     const char* folder = std::getenv("LUMI_GIRL_SHOTS");
     if (!folder)
         GTEST_SKIP() << "LUMI_GIRL_SHOTS names no folder";
-    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         open(lilac);

@@ -1,3 +1,4 @@
+#include "BakedSizes.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/ParticleSystem.h"
@@ -21,15 +22,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-struct Measure
-{
-    std::string picture;
-    int width;
-    int height;
-};
-
 // The sizes that the hub is laid out against. The looks of one room replace each other, so they share one.
-const std::vector<Measure> houseMeasures{
+const std::vector<BakedSize> houseMeasures{
     {"res/house/building_163", 600, 700},
     {"res/house/building_164", 600, 700},
     {"res/house/building_165", 600, 700},
@@ -61,17 +55,6 @@ const std::vector<Measure> houseMeasures{
     {"res/items/icon_142", 150, 150},
 };
 
-Bitmap bakedPicture(const std::string& name)
-{
-    const auto bytes = readFile(fs::path(LUMI_ASSETS) / name);
-    return bytes ? Bitmap::decode(*bytes) : Bitmap();
-}
-
-std::string nameOf(Size screen)
-{
-    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
-}
-
 int distance(Color a, Color b)
 {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -81,16 +64,7 @@ int distance(Color a, Color b)
 
 TEST(HousePictures, HaveTheSizesThatTheHubIsLaidOutFor)
 {
-    for (const Measure& measure : houseMeasures)
-    {
-        SCOPED_TRACE(measure.picture);
-        for (const int density : {1, 2})
-        {
-            const Bitmap picture = bakedPicture(measure.picture + (density == 1 ? ".png" : "@2x.png"));
-            EXPECT_EQ(picture.width(), density * measure.width) << density << "x";
-            EXPECT_EQ(picture.height(), density * measure.height) << density << "x";
-        }
-    }
+    expectBakedSizes(houseMeasures);
 }
 
 class HouseSheetTest : public GameTest, public testing::WithParamInterface<Size>
@@ -100,13 +74,11 @@ protected:
     // screen's stretch, and the backdrop stretched with it.
     void show(Size screen)
     {
-        replaceAsset("houseSheet.json",
-                     readFile(fs::path(LUMI_SOURCE) / "Tests/Content/House/house.json").value());
         setting.size = screen;
         launch();
         kiv::KivLayout::KivLayoutInit();
         _screen = screen;
-        _root = loadLayout("houseSheet.json");
+        _root = loadLayout("house.csb");
         const Vec2 stretch{kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()};
         for (const Ptr<Node>& child : _root->children())
             child->setPosition(child->position() * stretch);
@@ -158,7 +130,7 @@ protected:
         if (const char* folder = std::getenv("LUMI_HOUSE_SHOTS"))
         {
             EXPECT_TRUE(
-                picture.savePng(fs::path(folder) / ("house-" + moment + "-" + nameOf(_screen) + ".png")));
+                picture.savePng(fs::path(folder) / ("house-" + moment + "-" + shapeName(_screen) + ".png")));
         }
         return picture;
     }
@@ -236,8 +208,7 @@ TEST_P(HouseSheetTest, ClosedRoomsAreCurtainedUntilTheirCurtainsPart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HouseSheetTest,
-                         testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}),
-                         [](const auto& screen) { return nameOf(screen.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, HouseSheetTest, testing::ValuesIn(screenShapes),
+                         [](const auto& screen) { return shapeName(screen.param); });
 
 } // namespace tests

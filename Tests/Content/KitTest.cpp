@@ -1,3 +1,4 @@
+#include "BakedSizes.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Files.h"
@@ -18,48 +19,35 @@ namespace fs = std::filesystem;
 namespace
 {
 
-struct Measure
-{
-    std::string picture;
-    int width;
-    int height;
-};
-
 // The sizes that the screens are laid out against.
-const std::vector<Measure> kitMeasures{
-    {"button_round_pink", 100, 100},
-    {"button_round_sky", 100, 100},
-    {"icon_home", 60, 60},
-    {"icon_plus", 60, 60},
-    {"button_pill_mint", 240, 92},
-    {"word_claim", 200, 70},
-    {"frame_popup", 560, 640},
-    {"ribbon_violet", 480, 110},
-    {"title_settings", 440, 80},
-    {"common_button_gold", 64, 64},
-    {"coin_small", 40, 40},
-    {"coin_counter", 220, 70},
-    {"digits_plum", 15 * 30, 44},
-    {"digits_white", 15 * 30, 44},
-    {"dot_red", 28, 28},
-    {"dot_page", 16, 16},
-    {"dot_page_on", 16, 16},
-    {"sparkle", 48, 48},
-    {"glow", 256, 256},
-    {"star_small", 32, 32},
-    {"common_button_baoxiang", 110, 100},
-    {"men", 140, 200},
-    {"tile_item", 120, 120},
-    {"tile_item_on", 120, 120},
-    {"lock_badge", 44, 44},
-    {"video_badge", 44, 44},
+const std::vector<BakedSize> kitMeasures{
+    {"res/common/button_round_pink", 100, 100},
+    {"res/common/button_round_sky", 100, 100},
+    {"res/common/icon_home", 60, 60},
+    {"res/common/icon_plus", 60, 60},
+    {"res/common/button_pill_mint", 240, 92},
+    {"res/common/word_claim", 200, 70},
+    {"res/common/frame_popup", 560, 640},
+    {"res/common/ribbon_violet", 480, 110},
+    {"res/common/title_settings", 440, 80},
+    {"res/common/common_button_gold", 64, 64},
+    {"res/common/coin_small", 40, 40},
+    {"res/common/coin_counter", 220, 70},
+    {"res/common/digits_plum", 15 * 30, 44},
+    {"res/common/digits_white", 15 * 30, 44},
+    {"res/common/dot_red", 28, 28},
+    {"res/common/dot_page", 16, 16},
+    {"res/common/dot_page_on", 16, 16},
+    {"res/common/sparkle", 48, 48},
+    {"res/common/glow", 256, 256},
+    {"res/common/star_small", 32, 32},
+    {"res/common/common_button_baoxiang", 110, 100},
+    {"res/common/men", 140, 200},
+    {"res/common/tile_item", 120, 120},
+    {"res/common/tile_item_on", 120, 120},
+    {"res/common/lock_badge", 44, 44},
+    {"res/common/video_badge", 44, 44},
 };
-
-Bitmap bakedPicture(const std::string& name)
-{
-    const auto bytes = readFile(fs::path(LUMI_ASSETS) / "res/common" / name);
-    return bytes ? Bitmap::decode(*bytes) : Bitmap();
-}
 
 // A layout of the kit's own, with the shared pieces written out as the baker does.
 std::string sheetLayout(const std::string& name)
@@ -69,11 +57,6 @@ std::string sheetLayout(const std::string& name)
     const bake::Pieces pieces(sources, problems);
     EXPECT_THAT(problems.lines(), testing::IsEmpty());
     return pieces.expand(readFile(fs::path(LUMI_SOURCE) / "Tests/Content/Kit" / (name + ".json")).value());
-}
-
-std::string nameOf(Size screen)
-{
-    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
 }
 
 // Light parts of the sheets behind the popup are bright; under the backdrop they are dim.
@@ -87,16 +70,7 @@ bool isDimmed(Color pixel)
 
 TEST(KitPictures, HaveTheSizesThatScreensAreLaidOutFor)
 {
-    for (const Measure& measure : kitMeasures)
-    {
-        SCOPED_TRACE(measure.picture);
-        for (const int density : {1, 2})
-        {
-            const Bitmap picture = bakedPicture(measure.picture + (density == 1 ? ".png" : "@2x.png"));
-            EXPECT_EQ(picture.width(), density * measure.width) << density << "x";
-            EXPECT_EQ(picture.height(), density * measure.height) << density << "x";
-        }
-    }
+    expectBakedSizes(kitMeasures);
 }
 
 class KitSheetTest : public GameTest, public testing::WithParamInterface<std::tuple<std::string, Size>>
@@ -121,7 +95,7 @@ protected:
         // Set to a folder to look at the sheets.
         if (const char* folder = std::getenv("LUMI_KIT_SHOTS"))
         {
-            EXPECT_TRUE(shot.savePng(fs::path(folder) / (sheet + "-" + nameOf(screen) + ".png")));
+            EXPECT_TRUE(shot.savePng(fs::path(folder) / (sheet + "-" + shapeName(screen) + ".png")));
         }
         return shot;
     }
@@ -151,11 +125,10 @@ TEST_P(KitSheetTest, ShowsEveryPieceWithoutAFault)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, KitSheetTest,
                          testing::Combine(testing::Values("buttons", "pieces", "popup", "popupSmall"),
-                                          testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400},
-                                                          Size{768, 1024})),
+                                          testing::ValuesIn(screenShapes)),
                          [](const auto& sheetAndScreen) {
                              return std::get<0>(sheetAndScreen.param) +
-                                    nameOf(std::get<1>(sheetAndScreen.param));
+                                    shapeName(std::get<1>(sheetAndScreen.param));
                          });
 
 } // namespace tests

@@ -7,6 +7,11 @@
 namespace tests
 {
 
+std::string shapeName(engine::Size screen)
+{
+    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
+}
+
 using namespace engine;
 namespace fs = std::filesystem;
 

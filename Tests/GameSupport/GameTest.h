@@ -6,8 +6,17 @@
 #include "Tools/Robot/Headless/ErrorLog.h"
 #include "Tools/Robot/Headless/HeadlessEngine.h"
 
+#include <array>
+
 namespace tests
 {
+
+/// The shapes of screen that every screen must hold at: the first that screens are drawn for, two tall ones
+/// and a wide one.
+inline constexpr std::array<engine::Size, 4> screenShapes{
+    {{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}}};
+/// A shape's name, such as "1080x2400".
+std::string shapeName(engine::Size screen);
 
 /// The calendar time of a moment of local time. A day beyond the month's end runs on into the next.
 std::time_t localTime(int year, int month, int day, int hour = 12, int minute = 0);

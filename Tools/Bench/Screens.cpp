@@ -21,8 +21,17 @@ struct Stop
     const char* script;
 };
 
+// A new player's first road, with a stop on each screen and during the animations that cost most.
 constexpr Stop stops[] = {
     {"logo", ""},
+    {"title", "wait 3.5"},
+    {"sign-in", "tap Panel_star\nwait 1.5"},
+    {"sign-in shower", "tap Button_get\nwait 0.3"},
+    {"girl chooser", "wait 6\ntap Image_close\nwait 1.5"},
+    {"hub", "tap Image_house2\nwait 8"},
+    {"settings", "tap Button_setting\nwait 1"},
+    {"unlock tip", "tap Image_close\nwait 1\ntap Image_makeup\nwait 1"},
+    {"loading", "tap Button_ok\nwait 1\ntap Image_spa\nwait 1"},
 };
 
 void drawOneLayer(const Picture& picture)

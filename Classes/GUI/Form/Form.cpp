@@ -181,6 +181,18 @@ void Form::onPress(Widget* button, std::function<void()> action)
     });
 }
 
+void Form::onClick(Widget* button, std::function<void()> action)
+{
+    if (!button)
+        return;
+    button->onTouch([action = std::move(action)](Widget&, TouchPhase phase) {
+        if (phase == TouchPhase::Began)
+            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
+        else if (phase == TouchPhase::Ended)
+            action();
+    });
+}
+
 void Form::onRelease(Widget* button, std::function<void()> action)
 {
     if (!button)

@@ -62,6 +62,9 @@ protected:
                         std::function<void()> afterwards = {});
     /// The usual button: a click and a squash when touched, and `action` when released on it.
     static void onPress(engine::Widget* button, std::function<void()> action);
+    /// A click when touched, and `action` when released on it, with no squash: for buttons that hand over at
+    /// once.
+    static void onClick(engine::Widget* button, std::function<void()> action);
     /// A button that acts when released on it, with no sound or squash of its own.
     static void onRelease(engine::Widget* button, std::function<void()> action);
 

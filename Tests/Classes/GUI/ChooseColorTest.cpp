@@ -90,7 +90,7 @@ TEST_F(ChooseColor, AChoiceDuringTheClosingHoldsButOnlyTheCloseIsTold)
 
 TEST_F(ChooseColor, HoldsOnEveryShapeOfScreen)
 {
-    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         openFor(EGameRole(2));

@@ -1,5 +1,6 @@
 #include "Classes/GUI/Form/Home/HomeForm.h"
 
+#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/UIManager.h"
@@ -153,4 +154,14 @@ TEST_F(TitleBuild, OpensTheBackKeyAndOffersTheHostThePlaceOfItsIcon)
 
     game->wait(0.5);
     EXPECT_THAT(game->host().takeCalls(), Contains("showOptAD(578, 190, 100, 100)"));
+}
+
+TEST_F(TitleBuild, StretchesTheNameWithTheScreen)
+{
+    setting.size = {720, 1280};
+    launchToTitle();
+    Node* title = shown("Panel_biaoti");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(KIV_SCALE_X, KIV_SCALE_Y);
+    EXPECT_EQ(title->scale(), Vec2(KIV_SCALE_X, KIV_SCALE_Y));
 }

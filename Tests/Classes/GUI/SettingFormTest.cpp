@@ -181,7 +181,9 @@ TEST_F(SettingsPopup, CloseShrinksItAwayOnRelease)
     release();
     EXPECT_THAT(game->sounds().takeStarted(), ElementsAre("effect_dianji.ogg"));
     game->wait(0.4);
-    EXPECT_TRUE(popup());
+    ASSERT_TRUE(popup());
+    // The backdrop stays with the popup until it has gone.
+    EXPECT_TRUE(shownBelow(popup(), "Panel_geceng"));
     game->wait(0.2);
     EXPECT_FALSE(popup());
 }

@@ -210,7 +210,7 @@ TEST_F(Signin, ClosingTellsTheHubAndAsksForTheGirlAfterTheStartTap)
 TEST_F(Signin, HoldsOnEveryShapeOfScreen)
 {
     save["SigninDays"] = 3;
-    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         openOn(4);

@@ -1,7 +1,6 @@
 #include "Classes/GUI/Form/Home/HomeForm.h"
 
 #include "Classes/Common/Kiv_tpls/KivActions.h"
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
@@ -18,8 +17,6 @@
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/Layout.h"
 #include "Engine/Widget/Widget.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -42,19 +39,6 @@ constexpr int settingPopupZ = 10;
 
 constexpr float adIconDelay = 0.5f;
 constexpr float rewardNoticeDelay = 0.01f;
-
-/// Sound only, for the buttons that hand over to a page of the host at once.
-void onPressWithoutSquash(Widget* button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->onTouch([action = std::move(action)](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-        else if (phase == TouchPhase::Ended)
-            action();
-    });
-}
 
 } // namespace
 
@@ -88,10 +72,7 @@ bool HomeForm::init()
     placeCover();
     placeStartButton();
 
-    // The name is stretched with the screen's longer side no more than with its shorter one, so that the
-    // lettering keeps its shape on every device.
-    _titlePanel = placeOnScreen(_rootNode->child("Panel_biaoti"));
-    _titlePanel->setScale(std::min(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
+    _titlePanel = stretchToScreen(placeOnScreen(_rootNode->child("Panel_biaoti")));
     Timeline* breathing = loadTimeline(layoutFile);
     _titlePanel->run(breathing);
     breathing->play("title", true);
@@ -149,8 +130,8 @@ void HomeForm::placeButtons()
         return widget;
     };
 
-    onPressWithoutSquash(button("Button_mini"), [this] { onMinigameButtonClicked(); });
-    onPressWithoutSquash(button("Button_parents"), [this] { onParentsButtonClicked(); });
+    onClick(button("Button_mini"), [this] { onMinigameButtonClicked(); });
+    onClick(button("Button_parents"), [this] { onParentsButtonClicked(); });
 
     Widget* more = button("Button_more");
     _moreDot = more->child("Image_dot");
@@ -197,7 +178,7 @@ void HomeForm::placeButtons()
         timeline->play("animation0", true);
     }
 
-    onPressWithoutSquash(button("Button_forparent"), [this] { onParentsButtonClicked(); });
+    onClick(button("Button_forparent"), [this] { onParentsButtonClicked(); });
     onPress(button("Button_setting"), [this] { onSettingButtonClicked(); });
 }
 

@@ -82,7 +82,10 @@ int drawItem(const std::vector<int>& pool, int last)
     }
     logDebug("isize = {}", total);
     if (others == 0)
+    {
+        logError("the wish pool has nothing to draw but item {}", last);
         return subMenuIds::none;
+    }
 
     // Drawn again while it is the last one, which renormalises the chances over the others.
     for (;;)
@@ -113,7 +116,8 @@ void SelectForm::randomAllData(int& room, int& role, int& item)
     while (room == lastRoom);
 
     item = subMenuIds::none;
-    if (const RandomData* pools = player().getRandomDataList()->getRandomDataByID(role))
+    const RandomData* pools = player().getRandomDataList()->getRandomDataByID(role);
+    if (check(pools != nullptr))
         item = drawItem(*poolOf(*pools, room), player().getRandomSubMenuID());
 }
 

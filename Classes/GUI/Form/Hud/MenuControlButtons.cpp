@@ -80,6 +80,19 @@ void release(Widget& button)
     button.setScale(1);
 }
 
+/// The usual button: a click and a squash on the way down, and when the finger lifts on it, the release and
+/// then `act`.
+void pressThen(Widget& button, TouchPhase phase, const std::function<void()>& act)
+{
+    if (phase == TouchPhase::Began)
+        pressDown(button);
+    else if (phase == TouchPhase::Ended)
+    {
+        release(button);
+        act();
+    }
+}
+
 void changeRoom(EGameRoom room)
 {
     if (playSceneHooks().changeRoom)
@@ -130,14 +143,10 @@ void MenuControl::onSelectBtnCallBack(MBCLICK_TYPE clicked, void*)
 
 void MenuControl::onSettingButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
+    pressThen(sender, phase, [&] {
         if (SettingForm* settings = UIFactory::instance()->showSettingForm())
             currentScene()->addChild(settings, settingZOrder);
-    }
+    });
 }
 
 void MenuControl::ongameButtonClicked(Widget&, TouchPhase phase)
@@ -154,26 +163,18 @@ void MenuControl::ongameButtonClicked(Widget&, TouchPhase phase)
 
 void MenuControl::onToDressButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
+    pressThen(sender, phase, [&] {
         if (!inPlayScene())
             return;
         const Ptr<MenuControl> self(this);
         changeRoom(EGameRoom_Dress);
         restartIfFinished(WINDOW_ID_DRESS);
-    }
+    });
 }
 
 void MenuControl::onToMakeupButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
+    pressThen(sender, phase, [&] {
         if (!inPlayScene())
             return;
         const Ptr<MenuControl> self(this);
@@ -182,35 +183,27 @@ void MenuControl::onToMakeupButtonClicked(Widget& sender, TouchPhase phase)
         if (restartIfFinished(WINDOW_ID_MAKEUP))
             if (Form* room = UIManager::instance()->findForm(WINDOW_ID_MAKEUP))
                 room->removeChildByTag(resultScreenTag);
-    }
+    });
 }
 
 void MenuControl::onToCameraButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
+    pressThen(sender, phase, [&] {
         if (!inPlayScene())
             return;
         changeRoom(EGameRoom_Camera);
         saveBool(keys::cameraVisited, true);
-    }
+    });
 }
 
 void MenuControl::onLeftButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
+    pressThen(sender, phase, [&] {
         if (!inPlayScene())
             return;
         if (Form* room = currentRoom())
             room->LeftBtnCallBackFunc();
-    }
+    });
 }
 
 // The right button pulses all the time, so it is not squashed.
@@ -225,36 +218,20 @@ void MenuControl::onRightButtonClicked(Widget&, TouchPhase phase)
 
 void MenuControl::onMoreButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
-        KivSDK::instance()->More();
-    }
+    pressThen(sender, phase, [&] { KivSDK::instance()->More(); });
 }
 
 void MenuControl::onCoinsButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
-        KivSDK::instance()->showOffer();
-    }
+    pressThen(sender, phase, [&] { KivSDK::instance()->showOffer(); });
 }
 
 void MenuControl::onStoreButtonClicked(Widget& sender, TouchPhase phase)
 {
-    if (phase == TouchPhase::Began)
-        pressDown(sender);
-    else if (phase == TouchPhase::Ended)
-    {
-        release(sender);
+    pressThen(sender, phase, [&] {
         if (Form* store = UIFactory::instance()->showStoreForm())
             currentScene()->addChild(store, storeZOrder);
-    }
+    });
 }
 
 // Nothing shows the dropped gift, but it works: after a tap it comes back every so often in another wrapping.

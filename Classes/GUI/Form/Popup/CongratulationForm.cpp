@@ -59,7 +59,7 @@ MenuControl* currentRoomBar()
 {
     if (SceneManager::instance()->getCurrSceneID() != ESceneID_Game)
         return nullptr;
-    for (const WINDOW_ID room : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS})
+    for (const WINDOW_ID room : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS, WINDOW_ID_CAMERA})
     {
         Form* screen = UIManager::instance()->findForm(room);
         if (!screen)
@@ -162,12 +162,15 @@ void CongratulationForm::onCloseButtonCallback()
         offerGiftVideoAgain();
 }
 
-// After a gift, the gift video is offered once more, in place of the room's treasure box. The hub keeps
-// the same reward source after its own gift video, but has no room's bar, and then only the offer comes.
+// After a gift from a room's treasure box, the gift video is offered once more in place of the box. The hub
+// keeps the same reward source after its own gift video, but has no room's bar: there the close offers
+// nothing more.
 void CongratulationForm::offerGiftVideoAgain()
 {
-    if (MenuControl* bar = currentRoomBar())
-        bar->hiddenbox();
+    MenuControl* bar = currentRoomBar();
+    if (!bar)
+        return;
+    bar->hiddenbox();
     if (VideoForm* offer = UIFactory::instance()->showVideoForm(VideoForm::giftVideo, player().getimlucky()))
         director().runningScene()->addChild(offer, videoOfferZ);
 }

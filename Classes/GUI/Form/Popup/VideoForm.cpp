@@ -39,19 +39,6 @@ void pulse(Node* button, float seconds)
 
 constexpr const char* bodies[] = {"Panel_video", "Panel_video_bao", "Panel_rate"};
 
-/// A button of this popup clicks when it is touched, and acts when it is released on.
-void onButton(Widget* button, std::function<void()> action)
-{
-    if (!button)
-        return;
-    button->onTouch([action = std::move(action)](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-        else if (phase == TouchPhase::Ended)
-            action();
-    });
-}
-
 } // namespace
 
 VideoForm* VideoForm::createInst(int mode, int id)
@@ -114,31 +101,31 @@ void VideoForm::buildItemVideo(Panel* body)
     picture->setPosition(holder->size().center());
     holder->addChild(picture);
     auto* video = body->child<Button>("Button_video");
-    onButton(video, [this] { onVideoButtonClicked(); });
+    onClick(video, [this] { onVideoButtonClicked(); });
     pulse(video, videoPulseSeconds);
-    onButton(body->child<Button>("Button_close"), [this] { onCloseButtonClicked(); });
+    onClick(body->child<Button>("Button_close"), [this] { onCloseButtonClicked(); });
 }
 
 void VideoForm::buildGiftVideo(Panel* body)
 {
     placeOnScreen(body);
     auto* video = body->child<Button>("Button_video");
-    onButton(video, [this] { onGiftVideoButtonClicked(); });
+    onClick(video, [this] { onGiftVideoButtonClicked(); });
     pulse(video, videoPulseSeconds);
-    onButton(body->child<Button>("Button_close"), [this] { onCloseButtonClicked(); });
+    onClick(body->child<Button>("Button_close"), [this] { onCloseButtonClicked(); });
 }
 
 void VideoForm::buildRateRequest(Panel* body)
 {
     player().setCurrMoveInHouseSum(0);
     auto* rate = body->child<Button>("Button_rate");
-    onButton(rate, [this] { onRateButtonClicked(); });
+    onClick(rate, [this] { onRateButtonClicked(); });
     pulse(rate, ratePulseSeconds);
-    onButton(body->child<Button>("Button_later"), [this] { onCloseButtonClicked(); });
-    onButton(body->child<Button>("Button_close"), [this] { onCloseButtonClicked(); });
+    onClick(body->child<Button>("Button_later"), [this] { onCloseButtonClicked(); });
+    onClick(body->child<Button>("Button_close"), [this] { onCloseButtonClicked(); });
     auto* option = body->child<Image>("Image_option");
     option->setTouchable(true);
-    onButton(option, [this] { onOptionButtonClicked(); });
+    onClick(option, [this] { onOptionButtonClicked(); });
     _tick = option->child<Image>("Image_duihao");
     _tick->setVisible(player().readIsIgnoreRate());
 }

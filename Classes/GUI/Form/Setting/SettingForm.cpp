@@ -198,8 +198,6 @@ void SettingForm::onCloseButtonClicked()
 {
     _background->child<Widget>("Image_close")->setTouchable(false);
     SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-    // The backdrop goes first, so that the shrinking body does not drag a dark square with it.
-    _backingPanel->setVisible(false);
     _background->stopAllActions();
     _background->run(
         sequence(backIn(scaleTo(closeSeconds, closedScale)), call([this] { onCloseButtonCallback(); })));

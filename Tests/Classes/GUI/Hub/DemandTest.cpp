@@ -121,8 +121,10 @@ TEST_F(Demand, APoolWithNothingElseToWishForSendsNoGirl)
     EXPECT_EQ(player().getRandomSubMenuID(), 157);
     const auto girls = roomsWithGirl();
     EXPECT_EQ(draw().item, -1);
+    EXPECT_THAT(errors.take(), SizeIs(1));
 
     hub()->AssignmentSystem();
+    EXPECT_THAT(errors.take(), SizeIs(1));
     EXPECT_EQ(roomsWithGirl(), girls);
     EXPECT_EQ(player().getRandomRoomID(), EGameRoom_None);
     EXPECT_EQ(player().getRandomSubMenuID(), -1);

@@ -15,8 +15,6 @@ using namespace tests;
 namespace
 {
 
-const Size screens[] = {{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}};
-
 class HubLook : public HubTest
 {
 protected:
@@ -48,7 +46,7 @@ protected:
 
 TEST_F(HubLook, EveryButtonIsWholeOnScreenLargeEnoughAndApartFromTheOthers)
 {
-    for (const Size screen : screens)
+    for (const Size screen : screenShapes)
     {
         const std::string shape = fmt::format("{}x{}", screen.width, screen.height);
         SCOPED_TRACE(shape);
@@ -88,7 +86,7 @@ TEST_F(HubLook, EveryButtonIsWholeOnScreenLargeEnoughAndApartFromTheOthers)
 
 TEST_F(HubLook, AHouseWithEveryRoomOpen)
 {
-    for (const Size screen : screens)
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         save["MakeupLock"] = save["DressLock"] = save["CameraLock"] = true;

@@ -10,6 +10,8 @@
 #include "Engine/Widget/Image.h"
 #include "SharedPopupTest.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 using namespace testing;
 using namespace tests;
@@ -29,6 +31,16 @@ protected:
     }
 
     CongratulationForm* openFor(int id) { return open(UIFactory::instance()->showCongratulationForm(id)); }
+
+    /// A room screen of the play scene with its own HUD bar, as the rooms build it.
+    static MenuControl* openRoomWithBar(WINDOW_ID id)
+    {
+        auto* room = create<Form>(id);
+        MenuControl* bar = MenuControl::createInst();
+        room->addChild(bar, 10);
+        director().runningScene()->addChild(room, 3);
+        return bar;
+    }
 
     static int particleSystemsOn(Node& node)
     {
@@ -114,43 +126,55 @@ TEST_F(Congratulation, IgnoresTheBackKey)
     EXPECT_TRUE(isOpen(WINDOW_ID_CONGRATULATION));
 }
 
-// After a gift the gift video is offered again at once; after anything else the close is the end.
-TEST_F(Congratulation, OffersTheGiftVideoAgainAfterAGift)
+// After a gift from a room's treasure box the gift video is offered again at once, in place of the box.
+TEST_F(Congratulation, TakesTheRoomsTreasureBoxAwayBeforeOfferingTheGiftVideo)
 {
-    for (const ERewardSource source : {ERewardSource_SubMenu, ERewardSource_GiftBox})
+    for (const WINDOW_ID roomId : {WINDOW_ID_SPA, WINDOW_ID_CAMERA})
     {
-        SCOPED_TRACE(source);
-        player().setimNotification(source);
-        player().setimlucky(7);
+        SCOPED_TRACE(int(roomId));
+        launch();
+        pretendScene(ESceneID_Game);
+        game->host().answer("canPlayVideo", true);
+        MenuControl* bar = openRoomWithBar(roomId);
+        bar->updatebox(0);
+        game->wait(1);
+        Node* boxes = bar->findBelow<Node>("Panel_1");
+        ASSERT_NE(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
+
+        player().setimNotification(ERewardSource_GiftBox);
         openFor(144);
         game->wait(2.2);
-        EXPECT_EQ(isOpen(WINDOW_ID_VIDEO), source == ERewardSource_GiftBox);
-        if (auto* offer = UIManager::instance()->findForm(WINDOW_ID_VIDEO))
-        {
-            EXPECT_TRUE(shown(WINDOW_ID_VIDEO, "Panel_video_bao"));
-            offer->removeFromParent();
-        }
+        EXPECT_EQ(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
+        EXPECT_TRUE(shown(WINDOW_ID_VIDEO, "Panel_video_bao"));
     }
 }
 
-TEST_F(Congratulation, TakesTheRoomsTreasureBoxAwayBeforeOfferingTheGiftVideo)
+// Any other reward ends with the close; so does a gift anywhere but in a room, where no bar holds a box.
+TEST_F(Congratulation, OffersNothingMoreAfterOtherRewardsOrOutsideTheRooms)
 {
-    pretendScene(ESceneID_Game);
-    game->host().answer("canPlayVideo", true);
-    auto* room = create<Form>(WINDOW_ID_SPA);
-    MenuControl* bar = MenuControl::createInst();
-    room->addChild(bar, 10);
-    director().runningScene()->addChild(room, 3);
-    bar->updatebox(0);
-    game->wait(1);
-    Node* boxes = bar->findBelow<Node>("Panel_1");
-    ASSERT_NE(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
-
-    player().setimNotification(ERewardSource_GiftBox);
-    openFor(144);
-    game->wait(2.2);
-    EXPECT_EQ(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
-    EXPECT_TRUE(isOpen(WINDOW_ID_VIDEO));
+    const struct
+    {
+        ESceneID scene;
+        ERewardSource source;
+    } cases[] = {
+        {ESceneID_Game, ERewardSource_SubMenu},
+        {ESceneID_Game, ERewardSource_Ended},
+        {ESceneID_Select, ERewardSource_GiftBox},
+        {ESceneID_Home, ERewardSource_GiftBox},
+    };
+    for (const auto& closing : cases)
+    {
+        SCOPED_TRACE(fmt::format("scene {}, source {}", int(closing.scene), int(closing.source)));
+        launch();
+        pretendScene(closing.scene);
+        if (closing.scene == ESceneID_Game)
+            openRoomWithBar(WINDOW_ID_MAKEUP);
+        player().setimNotification(closing.source);
+        openFor(144);
+        game->wait(2.2);
+        EXPECT_FALSE(isOpen(WINDOW_ID_CONGRATULATION));
+        EXPECT_FALSE(isOpen(WINDOW_ID_VIDEO));
+    }
 }
 
 TEST_F(Congratulation, SparklesOnlyWhenTheBurstSaysSo)

@@ -49,13 +49,6 @@ const std::vector<Shown> popups{
     {"rateRequest", [] { return UIFactory::instance()->showVideoForm(2, 0); }, WINDOW_ID_VIDEO, "Panel_rate"},
 };
 
-const Size screens[] = {{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}};
-
-std::string nameOf(Size screen)
-{
-    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
-}
-
 bool isDimmed(Color pixel)
 {
     constexpr int brightest = 160;
@@ -72,14 +65,14 @@ class PopupLook : public SharedPopupTest
 // shape. Set LUMI_POPUP_SHOTS to a folder to look at them.
 TEST_F(PopupLook, FitsEveryScreen)
 {
-    for (const Size screen : screens)
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         launch();
         game->wait(3.5);
         for (const Shown& popup : popups)
         {
-            SCOPED_TRACE(popup.name + " " + nameOf(screen));
+            SCOPED_TRACE(popup.name + " " + shapeName(screen));
             Form* form = popup.open();
             ASSERT_NE(form, nullptr);
             director().runningScene()->addChild(form, 10);
@@ -88,7 +81,7 @@ TEST_F(PopupLook, FitsEveryScreen)
             if (const char* folder = std::getenv("LUMI_POPUP_SHOTS"))
             {
                 const auto file =
-                    std::filesystem::path(folder) / (popup.name + "-" + nameOf(screen) + ".png");
+                    std::filesystem::path(folder) / (popup.name + "-" + shapeName(screen) + ".png");
                 EXPECT_TRUE(shot.savePng(file));
             }
 

@@ -188,7 +188,7 @@ TEST(MessageText, ReplacesEveryWordOfItsParameters)
 
 TEST_F(MessageBox, KeepsItsButtonsOnItsCardOnEveryShapeOfScreen)
 {
-    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         launch();

@@ -29,7 +29,7 @@ TEST_F(Loading, LeadsIntoThePlaySceneOnceAfterThreeSeconds)
 
 TEST_F(Loading, FillsEveryShapeOfScreen)
 {
-    for (const Size screen : {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}})
+    for (const Size screen : screenShapes)
     {
         setting.size = screen;
         launch();
