@@ -39,6 +39,8 @@ TEST(FirstRoad, FromTheLogoToTheGirlsWishInTheHouse)
     EXPECT_EQ(robot.play("tap Image_makeup\nwait 1\nprint forms"), "2 17");
     EXPECT_EQ(robot.play("tap Button_ok\nwait 1\nprint forms"), "2");
     EXPECT_EQ(robot.play("tap Image_spa\nwait 1\nprint forms"), "2 15");
+    // The house behind the loading screen takes no touch.
+    EXPECT_EQ(robot.play("tap 60 60\ntap 320 60\nwait 0.5\nprint forms"), "2 15");
 }
 
 } // namespace tests
