@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine
@@ -14,20 +15,6 @@ namespace
 // As many as 16-bit indices can reach.
 constexpr size_t mostQuads = 16384;
 constexpr std::array<GLushort, 6> twoTriangles{0, 1, 2, 2, 1, 3};
-
-// Down to about half its size a picture looks crisper without mipmaps than with them.
-constexpr float mipmapsBelowScale = 0.55f;
-
-bool isShrunk(const Quad& quad, const Texture& texture, float pixelsPerUnit)
-{
-    const Vec2 texels(texture.pixelWidth(), texture.pixelHeight());
-    const auto shrunkTowards = [&](const Vertex& corner) {
-        const Vec2 onScreen = (corner.position - quad[0].position) * pixelsPerUnit;
-        const Vec2 inTexture = (corner.texCoord - quad[0].texCoord) * texels * mipmapsBelowScale;
-        return glm::dot(onScreen, onScreen) < glm::dot(inTexture, inTexture);
-    };
-    return shrunkTowards(quad[1]) || shrunkTowards(quad[2]);
-}
 
 void describeAttribute(Program::Attribute attribute, int count, GLenum type, size_t offset)
 {
@@ -85,49 +72,97 @@ Batch::~Batch()
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-bool Batch::accepts(const Material& material) const
+bool Batch::isShrunk(const Quad& quad, const Texture& texture, float pixelsPerUnit)
 {
-    return isEmpty() || (material == _material && size() < mostQuads);
+    // Down to about half its size a picture looks crisper without mipmaps than with them.
+    constexpr float mipmapsBelowScale = 0.55f;
+
+    const Vec2 texels(texture.pixelWidth(), texture.pixelHeight());
+    const auto shrunkTowards = [&](const Vertex& corner) {
+        const Vec2 onScreen = (corner.position - quad[0].position) * pixelsPerUnit;
+        const Vec2 inTexture = (corner.texCoord - quad[0].texCoord) * texels * mipmapsBelowScale;
+        return glm::dot(onScreen, onScreen) < glm::dot(inTexture, inTexture);
+    };
+    return shrunkTowards(quad[1]) || shrunkTowards(quad[2]);
+}
+
+bool Batch::Run::overlaps(const Rect& box) const
+{
+    if (!bounds.intersects(box))
+        return false;
+    return std::ranges::any_of(boxes, [&](const Rect& each) { return each.intersects(box); });
+}
+
+Batch::Run& Batch::runFor(const Material& material, const Rect& box)
+{
+    for (auto run = _runs.rbegin(); run != _runs.rend(); ++run)
+    {
+        if (run->material == material && run->quads.size() < mostQuads)
+            return *run;
+        if (run->overlaps(box))
+            break;
+    }
+
+    Run& fresh = _runs.emplace_back();
+    if (!_spare.empty())
+    {
+        fresh = std::move(_spare.back());
+        _spare.pop_back();
+    }
+    fresh.material = material;
+    fresh.held = {material.texture, material.program, material.secondTexture};
+    fresh.bounds = box;
+    fresh.shrunk = false;
+    fresh.opaque = material.blend == Blend::Normal && !material.program &&
+                   (!material.texture || material.texture->isOpaque());
+    return fresh;
 }
 
 void Batch::add(const Material& material, const Quad& quad, float pixelsPerUnit)
 {
-    if (isEmpty())
-    {
-        _material = material;
-        _held = {material.texture, material.program, material.secondTexture};
-        _shrunk = false;
-        _opaque = material.blend == Blend::Normal && !material.program &&
-                  (!material.texture || material.texture->isOpaque());
-    }
-    _shrunk = _shrunk || (material.texture && isShrunk(quad, *material.texture, pixelsPerUnit));
+    Rect box = Rect::between(quad[0].position, quad[0].position);
     for (const Vertex& corner : quad)
-        _opaque = _opaque && corner.color.a == fullOpacity;
-    _quads.push_back(quad);
+        box = box.united(Rect::between(corner.position, corner.position));
+
+    Run& run = runFor(material, box);
+    run.shrunk = run.shrunk || (material.texture && isShrunk(quad, *material.texture, pixelsPerUnit));
+    for (const Vertex& corner : quad)
+        run.opaque = run.opaque && corner.color.a == fullOpacity;
+    run.quads.push_back(quad);
+    run.boxes.push_back(box);
+    run.bounds = run.bounds.united(box);
 }
 
-void Batch::bindMaterial()
+void Batch::bindMaterial(const Run& run)
 {
-    if (_material.program)
+    const Material& material = run.material;
+    if (material.program)
     {
         glActiveTexture(GL_TEXTURE1);
-        (_material.secondTexture ? _material.secondTexture : _plainWhite.get())->bind(false);
+        (material.secondTexture ? material.secondTexture : _plainWhite.get())->bind(false);
         glActiveTexture(GL_TEXTURE0);
     }
-    (_material.texture ? _material.texture : _plainWhite.get())->bind(_shrunk);
+    (material.texture ? material.texture : _plainWhite.get())->bind(run.shrunk);
 
     // Backgrounds are most of what is filled, and need not be blended.
-    (_opaque ? glDisable : glEnable)(GL_BLEND);
-    applyBlend(_material.blend);
+    (run.opaque ? glDisable : glEnable)(GL_BLEND);
+    applyBlend(material.blend);
 }
 
 void Batch::draw()
 {
-    bindMaterial();
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size() * sizeof(Quad)), _quads.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(size() * twoTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
-    _quads.clear();
-    _held = {};
+    Run& run = _runs.front();
+    bindMaterial(run);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run.quads.size() * sizeof(Quad)), run.quads.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(run.quads.size() * twoTriangles.size()), GL_UNSIGNED_SHORT, nullptr);
+
+    run.quads.clear();
+    run.boxes.clear();
+    run.held = {};
+    run.material = {};
+    _spare.push_back(std::move(run));
+    _runs.erase(_runs.begin());
 }
 
 } // namespace engine

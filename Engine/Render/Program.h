@@ -38,11 +38,16 @@ public:
     void use(Size targetSize);
     /// Sets a float uniform of the program in use.
     void setUniform(const char* name, float value) const;
+    /// Says that it draws nothing where its first texture is blank, as one that multiplies by that texture
+    /// does, so that the blank parts of a picture may be left out as they are with the ordinary program.
+    void setDrawsOnlyInk(bool onlyInk) { _drawsOnlyInk = onlyInk; }
+    bool drawsOnlyInk() const { return _drawsOnlyInk; }
 
 private:
     unsigned _handle;
     int _projection;
     Size _targetSize;
+    bool _drawsOnlyInk = false;
 };
 
 /// The program of two shader files, from `cache<Program>()`. A bad file is reported and gives null.

@@ -73,11 +73,17 @@ void RenderTexture::draw(std::span<const Ptr<Node>> nodes)
     _texture->markChanged();
 }
 
-Bitmap RenderTexture::read(bool upright) const
+Bitmap RenderTexture::readPremultiplied() const
 {
     becomeTarget();
     Bitmap bitmap = renderer().readPixels();
     renderer().popTarget();
+    return bitmap;
+}
+
+Bitmap RenderTexture::read(bool upright) const
+{
+    Bitmap bitmap = readPremultiplied();
     bitmap.unpremultiply();
     if (upright)
         bitmap.flipRows();

@@ -31,6 +31,8 @@ public:
 
     /// Its pixels. Upright gives the top row first, as a picture file has it; otherwise they come as stored.
     Bitmap read(bool upright = true) const;
+    /// Its pixels as stored, with alpha still multiplied in: quicker, for a reader that wants only alpha.
+    Bitmap readPremultiplied() const;
     /// Saves it upright, whole or not at all, and answers whether it did.
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const { return read().savePng(path); }
 

@@ -1,6 +1,7 @@
 #include "Engine/Render/Renderer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Trim.h"
 
 #include <GLES3/gl3.h>
 
@@ -28,6 +29,17 @@ void main()
     v_color = a_color;
 })"};
 
+// Colour alone, for boxes such as the dim behind a popup: a full screen of it costs far less without a
+// texture to sample.
+const Program::Source colourShader{"the built-in colour shader", R"(#version 300 es
+precision mediump float;
+flat in vec4 v_color;
+out vec4 color;
+void main()
+{
+    color = v_color;
+})"};
+
 Program::Source fragmentShader(std::string_view lastStep)
 {
     return {"the built-in fragment shader", fmt::format(R"(#version 300 es
@@ -49,7 +61,8 @@ void main()
 
 Renderer::Renderer()
     : _ordinaryProgram(Program::build(vertexShader, fragmentShader(""))),
-      _stencilProgram(Program::build(vertexShader, fragmentShader("if (color.a <= u_threshold) discard;")))
+      _stencilProgram(Program::build(vertexShader, fragmentShader("if (color.a <= u_threshold) discard;"))),
+      _colourProgram(Program::build(vertexShader, colourShader))
 {
     glDisable(GL_DITHER);
 }
@@ -96,19 +109,57 @@ void Renderer::draw(const Material& material, const Quad& quad)
 {
     if (!check(!_passes.empty()))
         return;
-    if (!_batch.accepts(material))
-        flush();
     const RenderTarget& target = _passes.back().target;
-    _batch.add(material, quad, target.viewport.size.height / target.size.height);
+    const float pixelsPerUnit = target.viewport.size.height / target.size.height;
+    // The shape of a stencil draws no colour, and so hides nothing.
+    const bool mayCover = _occluding && !_stencilThreshold;
+    _parts.clear();
+    if (!mayTrim(material, quad, pixelsPerUnit) || !trimToInk(quad, *material.texture, _parts))
+        return _occlusion.hold(material, quad, pixelsPerUnit, mayCover);
+    _occlusion.hold(material, quad, _parts, pixelsPerUnit, mayCover);
+}
+
+void Renderer::setOccluding(bool occluding)
+{
+    flush();
+    _occluding = occluding;
+}
+
+// Leaving out blank texels changes nothing only where drawing them would have changed nothing: a program of
+// its own may draw where the texture is blank unless it says otherwise, a stencil may be marked by it,
+// keeping takes away wherever it is blank, and mipmaps blend texels from further than the map looks.
+bool Renderer::mayTrim(const Material& material, const Quad& quad, float pixelsPerUnit) const
+{
+    return material.texture && (!material.program || material.program->drawsOnlyInk()) &&
+           material.blend != Blend::Keep && (!_stencilThreshold || *_stencilThreshold >= 0) &&
+           !Batch::isShrunk(quad, *material.texture, pixelsPerUnit);
+}
+
+void Renderer::addToBatch(const Material& material, const Quad& quad, float pixelsPerUnit)
+{
+    if (_batch.isFull())
+        drawOldestRun();
+    _batch.add(material, quad, pixelsPerUnit);
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 up = quad[2].position - quad[0].position;
+    _counters.pixelsFilled += std::abs(across.x * up.y - across.y * up.x) * pixelsPerUnit * pixelsPerUnit;
 }
 
 void Renderer::flush()
 {
-    if (_batch.isEmpty())
-        return;
+    if (!_occlusion.isEmpty())
+        _occlusion.release([this](const Material& material, const Quad& quad, float pixelsPerUnit) {
+            addToBatch(material, quad, pixelsPerUnit);
+        });
+    while (!_batch.isEmpty())
+        drawOldestRun();
+}
+
+void Renderer::drawOldestRun()
+{
     Program* program = _stencilThreshold ? _stencilProgram.get() : _batch.program();
     if (!program)
-        program = _ordinaryProgram.get();
+        program = _batch.isPlainColour() ? _colourProgram.get() : _ordinaryProgram.get();
     if (program)
         program->use(_passes.back().target.size);
     if (program && _stencilThreshold)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Batch.h"
+#include "Engine/Render/Occlusion.h"
 
 #include <functional>
 #include <optional>
@@ -24,10 +25,13 @@ struct RenderCounters
 {
     long drawCalls = 0;
     long quads = 0;
+    /// The area of those quads, in pixels of their targets.
+    double pixelsFilled = 0;
 };
 
 /// Draws quads in the order they come, and joins neighbours of one material into one call without being
-/// asked.
+/// asked. Of a quad of a picture it draws only the parts that show some ink, and leaves out what a later,
+/// opaque quad hides (see `Occlusion`).
 class Renderer
 {
 public:
@@ -55,6 +59,8 @@ public:
     void popStencil();
 
     const RenderCounters& counters() const { return _counters; }
+    /// Whether what later quads hide is left out; on unless turned off, which only changes the cost.
+    void setOccluding(bool occluding);
 
 private:
     struct Pass
@@ -64,17 +70,25 @@ private:
         int stencilDepth = 0;
     };
 
+    bool mayTrim(const Material& material, const Quad& quad, float pixelsPerUnit) const;
+    void addToBatch(const Material& material, const Quad& quad, float pixelsPerUnit);
     void flush();
+    void drawOldestRun();
     void applyPass();
     void applyClip();
     void applyStencil();
 
     Batch _batch;
+    Occlusion _occlusion;
+    bool _occluding = true;
     Ptr<Program> _ordinaryProgram;
     Ptr<Program> _stencilProgram;
+    Ptr<Program> _colourProgram;
     // Set while the shape of a stencil is drawn.
     std::optional<float> _stencilThreshold;
     std::vector<Pass> _passes;
+    // The parts of the quad being drawn, kept to spare allocations.
+    std::vector<Quad> _parts;
     RenderCounters _counters;
 };
 

@@ -28,8 +28,8 @@ int pixelsFor(float units, float density)
 } // namespace
 
 Texture::Texture(Bitmap bitmap, float density)
-    : _size{float(bitmap.width()) / density, float(bitmap.height()) / density}, _pixelWidth(bitmap.width()),
-      _pixelHeight(bitmap.height()), _opaque(true)
+    : _size{float(bitmap.width()) / density, float(bitmap.height()) / density}, _ink(bitmap),
+      _pixelWidth(bitmap.width()), _pixelHeight(bitmap.height()), _opaque(true)
 {
     if (std::max(_pixelWidth, _pixelHeight) > largestSide())
         throw ContentError("the picture is larger than this machine can draw");

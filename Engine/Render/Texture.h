@@ -3,6 +3,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Bitmap.h"
+#include "Engine/Render/InkMap.h"
 
 namespace engine
 {
@@ -25,6 +26,8 @@ public:
     int pixelHeight() const { return _pixelHeight; }
     /// Whether it hides all that is behind it.
     bool isOpaque() const { return _opaque; }
+    /// Where its pixels hold any ink; unknown for a texture that is drawn into.
+    const InkMap& ink() const { return _ink; }
     /// False shows the nearest pixel instead of a blend of its neighbours.
     void setSmooth(bool smooth) { _smooth = smooth; }
 
@@ -38,6 +41,7 @@ private:
     void upload(const Color* pixels);
 
     Size _size;
+    InkMap _ink;
     int _pixelWidth;
     int _pixelHeight;
     unsigned _handle = 0;

@@ -1,0 +1,46 @@
+#include "Engine/Scene/Sprite.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace tests
+{
+
+using namespace engine;
+
+using BatchTest = EngineTest;
+
+TEST_F(BatchTest, PicturesThatTakeTurnsWithoutTouchingShareACallEach)
+{
+    const std::string frame = writePicture("frame.png", 16, 16, red);
+    const std::string icon = writePicture("icon.png", 8, 8, blue);
+    for (int cell = 0; cell < 6; ++cell)
+    {
+        const Vec2 middle(20 + cell * 30, 100);
+        add<Sprite>(frame)->setPosition(middle);
+        add<Sprite>(icon)->setPosition(middle);
+    }
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(pixelAt(20, 100), blue) << "each icon still lies over its frame";
+    EXPECT_EQ(pixelAt(26, 100), red);
+}
+
+TEST_F(BatchTest, AQuadNeverJumpsOverOneThatItOverlaps)
+{
+    // Red, then blue over it, then red again over the blue: the last red must stay in front.
+    const std::string first = writePicture("red.png", 20, 20, red);
+    const std::string between = writePicture("blue.png", 20, 20, blue);
+    add<Sprite>(first)->setPosition({50, 50});
+    add<Sprite>(between)->setPosition({60, 50});
+    add<Sprite>(first)->setPosition({70, 50});
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(pixelAt(78, 50), red);
+    EXPECT_EQ(pixelAt(58, 50), blue);
+
+    // Far more runs than a quad can look back over keep their order too.
+    for (int i = 0; i < 60; ++i)
+        add<Sprite>(writePicture(fmt::format("own{}.png", i), 2, 2, i % 2 ? red : blue))
+            ->setPosition({10 + i * 3, 150});
+    add<Sprite>(first)->setPosition({100, 150});
+    EXPECT_EQ(pixelAt(100, 150), red);
+}
+
+} // namespace tests
