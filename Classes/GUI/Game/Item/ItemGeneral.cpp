@@ -1,0 +1,45 @@
+#include "Classes/GUI/Game/Item/ItemGeneral.h"
+
+#include "Classes/GUI/Form/Room/PersonLayer.h"
+#include "Classes/GUI/Game/Monster/MonsterBase.h"
+
+using namespace engine;
+
+namespace
+{
+
+bool isComb(EGameItemType type)
+{
+    return type == EGameItemType_Comb1 || type == EGameItemType_Comb2;
+}
+
+} // namespace
+
+ItemGeneral* ItemGeneral::createInst(EGameItemType type, Image* toolImage, Image* slotImage)
+{
+    return create<ItemGeneral>(type, toolImage, slotImage);
+}
+
+bool ItemGeneral::init()
+{
+    return initListening();
+}
+
+void ItemGeneral::TouchEnd()
+{
+    ItemBase::TouchEnd();
+    if (isComb(getItemType()))
+        if (PersonLayer* person = findPerson())
+            person->playChoutoufaAni(false);
+}
+
+bool ItemGeneral::onTriggerMonster()
+{
+    startHit();
+    // Combing wets the hair again.
+    if (isComb(getItemType()))
+        for (MonsterBase* monster : getMonsterWidgets())
+            if (monster->getMonster()->getMType() == EGameMonsterType_WetHair && !monster->getMonsterVisual())
+                monster->RefreshMonster(true);
+    return true;
+}
