@@ -1,6 +1,5 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
-#include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Widget/Layout.h"
 #include "Tests/GameSupport/GameTest.h"
@@ -61,12 +60,7 @@ protected:
     void open(Color colour)
     {
         launch();
-        const Ptr<ColorLayer> back = make<ColorLayer>(colour);
-        director().runningScene()->addChild(back.get(), 1000);
-        // A layer's colour passes on to what it holds, so she stands on a plain node in front of it.
-        const Ptr<Node> front = make<Node>();
-        director().runningScene()->addChild(front.get(), 1001);
-        stage = front.get();
+        stage = coverScreen(colour);
     }
 
     // Her nodes, standing with the base of her neck at `neck` at that scale.
