@@ -37,12 +37,17 @@ inline constexpr std::string_view showAdIcon = "SHOW_ICON";
 
 /// A coin purchase has been agreed, and whoever asked for it is to complete it. Carries the entry's id.
 inline constexpr std::string_view purchaseAgreed = "ENotify_AFTERBUYITEMSUCCESSFUNC";
+/// The buy tip was answered no, or yes without enough coins: nothing is being bought.
+inline constexpr std::string_view purchaseDeclined = "ENotify_BuyTipDeclined";
 /// A lucky-draw prize has been paid for. Carries the prize's id.
 inline constexpr std::string_view luckyPrizeBought = "ENotify_AFTBUYPRICELUCKY";
 /// A popup over the house chooser has gone, and the chooser is to pop back in.
 inline constexpr std::string_view reopenHouseChooser = "ENotify_Reopenhouseselect";
 /// The new house has been announced, and the hub is to look for achievements reached.
 inline constexpr std::string_view newHouseAnnounced = "CHENG_DONG";
+
+/// A room's work is done, and its screen is to show the result and pay for it.
+inline constexpr std::string_view resultScreenDue = "ENotify_Jiesuan_Form";
 
 /// The video offer has closed without a video.
 inline constexpr std::string_view videoOfferDeclined = "SHOW_FREE";
@@ -66,5 +71,14 @@ inline constexpr std::string_view houseChanged = "ENotify_Refreshbuilding";
 inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
 /// The achievements' badge is out of date.
 inline constexpr std::string_view achievementsChanged = "UPDATE_TIP";
+
+/// What the room screen does with touches on its tools: hand them to the tool's drag, to its flight to its
+/// target, or to neither. A tool posts the second when its flight has hit.
+inline constexpr std::string_view itemTargetTrigger = "ItemTargetTrigger";
+inline constexpr std::string_view itemTargetNormal = "ItemTargetNormal";
+inline constexpr std::string_view itemTargetStop = "ItemTargetStop";
+
+/// The girl is leaving the spa, and puts her own hair back.
+inline constexpr std::string_view roleHairBack = "UPDATE_HAIR";
 
 } // namespace notices

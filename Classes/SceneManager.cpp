@@ -4,6 +4,7 @@
 #include "Classes/GUI/Form/Home/HomeScene.h"
 #include "Classes/GUI/Form/Hub/SelectScene.h"
 #include "Classes/GUI/Form/Logo/LogoScene.h"
+#include "Classes/GUI/Form/Room/GameScene.h"
 #include "Classes/Json/ConfigDataCenter.h"
 #include "Classes/Platform/SaveManage.h"
 #include "Classes/Platform/SoundManage.h"
@@ -30,6 +31,8 @@ Scene* createScene(ESceneID id)
         return create<HomeScene>();
     case ESceneID_Select:
         return create<SelectScene>();
+    case ESceneID_Game:
+        return GameScene::create();
     default:
         return nullptr;
     }

@@ -76,6 +76,9 @@ inline constexpr std::string_view freeHouseGranted = "NEWHOUSE_DONG";
 /// The HUD has sent the girl to the photo studio; the hub reads and clears it.
 inline constexpr std::string_view cameraVisited = "LIANGXU_DIAN";
 
+/// True while the one-piece dress covers the girl's plain top. It outlasts the visit.
+inline constexpr std::string_view onePieceOn = "XIANSHI_SHANG";
+
 /// The gates of the back key, which reward animations shut.
 inline constexpr std::string_view backKeyAllowed = "Daoju_fan";
 inline constexpr std::string_view hubBackKeyBlocked = "IsFANHUI";

@@ -90,6 +90,24 @@ enum EGameItemHitProcessId : int
 enum EGameMonsterType : int
 {
     EGameMonsterType_None = -1,
+    /// Foam hidden on the hair, which the shampoo lathers.
+    EGameMonsterType_HairFoam = 0,
+    /// A drop on wet hair, which the hair dryer blows away.
+    EGameMonsterType_WetHair = 2,
+    /// Foam hidden on the face, which the face wash lathers.
+    EGameMonsterType_FaceFoam = 5,
+    /// A water stain, and a water drop, that the shower leaves and the towel wipes.
+    EGameMonsterType_Stain = 6,
+    EGameMonsterType_Drop = 7,
+    EGameMonsterType_Pimple = 8,
+    /// A spot that a sheet patch covers.
+    EGameMonsterType_PatchSpot = 11,
+    EGameMonsterType_EyeBag = 13,
+    /// A plain spot, and a garment, of which the one on the other side is mirrored.
+    EGameMonsterType_PairedSpot = 14,
+    EGameMonsterType_PairedGarment = 27,
+    /// A record that makes no target.
+    EGameMonsterType_Nothing = 36,
 };
 
 /// How a paint target is drawn.

@@ -61,6 +61,7 @@ public:
     const ItemSubMenuList* getItemSubMenuList() const { return _subMenuEntries.get(); }
     const ItemList* getItemList() const { return _items.get(); }
     const AniList* getAniList() const { return _animations.get(); }
+    const RoleList* getRoleList() const { return _roles.get(); }
     const RandomDataList* getRandomDataList() const { return _pools.get(); }
     const LuckyList* getLuckyDateList() const { return _luckyPrizes.get(); }
     const AchievementDataList* getAchieveDateList() const { return _achievements.get(); }

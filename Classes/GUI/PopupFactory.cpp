@@ -4,6 +4,7 @@
 #include "Classes/GUI/Form/Popup/CongratulationForm.h"
 #include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Classes/GUI/Form/Popup/WellDoneForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Engine/Core/Director.h"
 
@@ -30,6 +31,11 @@ UnlockTipForm* UIFactory::showUnlockTipForm(int kind)
 VideoForm* UIFactory::showVideoForm(int mode, int itemId)
 {
     return openOnce<VideoForm>(WINDOW_ID_VIDEO, mode, itemId);
+}
+
+WellDoneForm* UIFactory::showWellDoneForm()
+{
+    return openOnce<WellDoneForm>(WINDOW_ID_WELLDONE);
 }
 
 void UIFactory::openStoreOnYes(MBCLICK_TYPE clicked, void* zOrder)

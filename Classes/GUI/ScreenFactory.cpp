@@ -35,3 +35,13 @@ Form* UIFactory::showStoreForm()
 {
     return nullptr;
 }
+
+Form* UIFactory::showLuckyForm()
+{
+    return nullptr;
+}
+
+Form* UIFactory::showPhotoForm(Form*, Form*)
+{
+    return nullptr;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Common/Kiv_tpls/KivSingleton.h"
+#include "Classes/Entity/GameTypes.h"
 #include "Classes/GUI/Form/Dialog/AlertHandler.h"
 #include "Classes/GUI/UIManager.h"
 #include "Engine/Core/Ref.h"
@@ -17,8 +18,13 @@ class BuyLuckyForm;
 class CongratulationForm;
 class UnlockTipForm;
 class VideoForm;
+class WellDoneForm;
 struct MessageBoxArg;
 class DialogBase;
+class SpaForm;
+class GameForm;
+class PersonLayer;
+class BgForm;
 
 /// Opens each kind of form once: a show function answers null while a form with its id exists, and else
 /// what the form's `createInst` makes. The caller adds the form to a parent at its own z-order.
@@ -36,6 +42,20 @@ public:
     SigninForm* showSigninForm();
     /// The store. It is not built yet, so nothing opens.
     Form* showStoreForm();
+    /// The lucky draw. It is not built yet, so nothing opens.
+    Form* showLuckyForm();
+    /// The photo of the girl before the room's background. It is not built yet, so nothing opens.
+    Form* showPhotoForm(Form* background, Form* person);
+
+    // ---- The play scene's (RoomFactory.cpp)
+    SpaForm* showSpaForm();
+    /// The make-up room, the dress-up room and the studio are not built yet: these open nothing.
+    GameForm* showMakeupForm();
+    GameForm* showDressForm();
+    GameForm* showCameraForm();
+    /// The girl, dressed as the record of her role says.
+    PersonLayer* showPersonForm(EGameRole role);
+    BgForm* showBackgroundForm(EGameRoom room);
 
     // ---- The framework's (UIFactory.cpp)
     LoadingForm* showLoadingForm();
@@ -48,6 +68,8 @@ public:
     UnlockTipForm* showUnlockTipForm(int kind);
     VideoForm* showVideoForm(int mode, int itemId);
     BuyLuckyForm* showBuyLuckyForm(int price, int prizeId);
+    /// The cheer at the end of a room's work.
+    WellDoneForm* showWellDoneForm();
 
     /// A message box's answer: yes opens the store on the running scene, at the z-order that `zOrder` (an
     /// int) holds. The factory lasts, so a box may outlive the popup that asked.

@@ -3,6 +3,7 @@
 #include "Classes/GUI/Form/Form.h"
 #include "Classes/GUI/UIManager.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/Layer.h"
 
 namespace tests
 {
@@ -67,6 +68,18 @@ void GameTest::launch(const std::function<void(robot::HeadlessEngine&)>& prepare
     if (logoStaysUp)
         if (Form* logo = UIManager::instance()->findForm(WINDOW_ID_LOGO))
             logo->timers().cancelAll();
+}
+
+engine::Node* GameTest::coverScreen(engine::Color colour)
+{
+    using namespace engine;
+    constexpr int inFront = 1000;
+    const Ptr<ColorLayer> back = make<ColorLayer>(colour);
+    director().runningScene()->addChild(back.get(), inFront);
+    // A layer's colour passes on to what it holds, so the stage is a plain node in front of it.
+    const Ptr<Node> stage = make<Node>();
+    director().runningScene()->addChild(stage.get(), inFront + 1);
+    return stage.get();
 }
 
 void GameTest::launchOn(std::time_t date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Entity/EntityMgr.h"
+#include "Engine/Scene/Node.h"
 #include "Tests/Support/Matchers.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/Robot/Headless/ErrorLog.h"
@@ -32,6 +33,8 @@ protected:
     void launch(const std::function<void(robot::HeadlessEngine&)>& prepare = {});
     /// The same, on another date from now on.
     void launchOn(std::time_t date);
+    /// Covers the running scene with a plain colour, and gives a node in front of it to stand things on.
+    engine::Node* coverScreen(engine::Color colour);
     /// Ends the game as a kill would: what it has not flushed is lost.
     void kill() { game.reset(); }
 

@@ -1,5 +1,7 @@
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/UIManager.h"
+#include "Engine/Widget/Image.h"
 #include "Tools/Robot/Script/Robot.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,18 @@ TEST(FirstRoad, FromTheLogoToTheGirlsWishInTheHouse)
     EXPECT_EQ(robot.play("tap Image_spa\nwait 1\nprint forms"), "2 15");
     // The house behind the loading screen takes no touch.
     EXPECT_EQ(robot.play("tap 60 60\ntap 320 60\nwait 0.5\nprint forms"), "2 15");
+
+    // The spa: its background, the girl and its screen, on the play scene.
+    EXPECT_EQ(robot.play("wait 2.5\nprint scene\nprint forms"), "4\n3 7 8");
+    auto* girl = dynamic_cast<PersonLayer*>(UIManager::instance()->findForm(WINDOW_ID_PERSON));
+    ASSERT_NE(girl, nullptr);
+    ASSERT_NE(girl->getPaoPao(), nullptr);
+    // Her wish for the mask shows on the mask's page, and the house button leads back to the hub.
+    EXPECT_FALSE(girl->getPaoPao()->isShown());
+    robot.play("tap Button_right\nwait 0.5\ntap Button_right\nwait 0.5\ntap Button_right\nwait 0.5\n"
+               "tap Button_right\nwait 0.5\ntap Button_right\nwait 0.5");
+    EXPECT_TRUE(girl->getPaoPao()->isShown());
+    EXPECT_EQ(robot.play("tap Button_select\nwait 1\ntap Button_yes\nwait 1\nprint scene"), "3");
 }
 
 } // namespace tests

@@ -15,8 +15,8 @@ inline float KIV_SCALE_X = 0;
 inline float KIV_SCALE_Y = 0;
 
 /// The girl in the spa and the make-up room, and at the near end of the studio's zoom.
-inline constexpr engine::Vec2 KIV_ROLE_VECSPAPOS{320, 180};
-inline constexpr float KIV_ROLE_SCALE_SPA = 1.1f;
+inline constexpr engine::Vec2 KIV_ROLE_VECSPAPOS{320, 240};
+inline constexpr float KIV_ROLE_SCALE_SPA = 0.95f;
 /// The girl at the far end of the studio's zoom.
 inline constexpr engine::Vec2 KIV_ROLE_VECDRESSPOSFAR{320, 730};
 inline constexpr float KIV_ROLE_SCALE_DRESSFAR = 0.25f;

@@ -92,6 +92,8 @@ TEST_F(Shower, AScreenThatGoesInTheMiddlePaysTheRestAtOnce)
     EXPECT_EQ(player().getCurrGold(), 110);
     EXPECT_EQ(savedInt("OwedGold"), 0);
     EXPECT_EQ(finished, 0);
+    // Its mask has gone with it, and so has the block on the back key.
+    EXPECT_EQ(savedInt("Daoju_fan"), 1);
 }
 
 } // namespace

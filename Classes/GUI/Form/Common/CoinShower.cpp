@@ -78,9 +78,13 @@ CoinShower::CoinShower(Settings settings)
       _counter(_settings.counter), _counterLabel(_settings.counterLabel)
 {}
 
+// A shower that goes with its screen takes its mask along, so the back key, shut while the mask stood, opens
+// again.
 CoinShower::~CoinShower()
 {
     _settings.promise.settle();
+    if (_settings.maskTag && !_finished)
+        saveInt(keys::backKeyAllowed, 1);
 }
 
 void CoinShower::burst()
@@ -155,6 +159,7 @@ void CoinShower::land(int index)
 
 void CoinShower::finish()
 {
+    _finished = true;
     _settings.promise.settle();
     if (auto* counter = _counter.get())
         counter->setVisible(false);

@@ -74,7 +74,7 @@ public:
     static int coinTag(int index);
 
     explicit CoinShower(Settings settings);
-    /// Credits what has not landed.
+    /// Credits what has not landed, and opens the back key when the shower ends before its mask has gone.
     ~CoinShower() override;
 
     /// The coins that the shower pays, and those of them that have landed.
@@ -93,6 +93,7 @@ private:
     int _coins = 0;
     int _landed = 0;
     int _goldBefore = 0;
+    bool _finished = false;
     engine::Weak<engine::Node> _screen;
     engine::Weak<engine::Node> _counter;
     engine::Weak<engine::AtlasLabel> _counterLabel;

@@ -48,6 +48,8 @@ bool inPlayScene()
 /// The room screen that the play scene shows, or null.
 Form* currentRoom()
 {
+    if (playSceneHooks().shownRoom)
+        return playSceneHooks().shownRoom();
     for (WINDOW_ID id : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS, WINDOW_ID_CAMERA})
         if (Form* room = UIManager::instance()->findForm(id))
             return room;

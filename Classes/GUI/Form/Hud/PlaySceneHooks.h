@@ -14,6 +14,8 @@ struct PlaySceneHooks
     std::function<void(EGameRoom)> changeRoom;
     /// Starts a finished room again, before it is shown once more.
     std::function<void(Form* room)> restartRoom;
+    /// The room screen that is shown; a room that the girl has left may stay open behind it.
+    std::function<Form*()> shownRoom;
 };
 
 /// The play scene's hooks; empty while no play scene has set them.

@@ -6,6 +6,8 @@
 #include "Classes/SceneManager.h"
 #include "Engine/Core/NotificationCenter.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace
@@ -26,15 +28,39 @@ BuyTipForm* BuyTipForm::createInst(int price, int item)
 void BuyTipForm::onYesOutcome()
 {
     if (price() <= player().getCurrGold())
+    {
+        _answered = true;
         notifications().post(notices::purchaseAgreed, item());
+    }
     else
     {
+        decline();
         Scene* scene = SceneManager::instance()->getCurrScene();
         if (Form* store = scene ? UIFactory::instance()->showStoreForm() : nullptr)
             scene->addChild(store, storeOverScene);
         notifications().post(notices::reopenHouseChooser);
     }
     removeFromParent();
+}
+
+void BuyTipForm::onNoOutcome()
+{
+    decline();
+    PriceTip::onNoOutcome();
+}
+
+void BuyTipForm::onExit()
+{
+    decline();
+    PriceTip::onExit();
+}
+
+// So that the opener stops waiting for this purchase, and a later video is not taken as paying for it.
+void BuyTipForm::decline()
+{
+    if (std::exchange(_answered, true))
+        return;
+    notifications().post(notices::purchaseDeclined, item());
 }
 
 void BuyTipForm::showStoreForm(MBCLICK_TYPE clicked, void*)

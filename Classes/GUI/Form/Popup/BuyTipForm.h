@@ -15,7 +15,16 @@ public:
 
     /// Opens the store on the running scene when the box's answer is yes.
     void showStoreForm(MBCLICK_TYPE clicked, void* data);
+    /// A tip that goes without an answer, as by the back key, has been declined too.
+    void onExit() override;
 
 protected:
     void onYesOutcome() override;
+    void onNoOutcome() override;
+
+private:
+    /// Tells the opener that nothing is being bought, once.
+    void decline();
+
+    bool _answered = false;
 };

@@ -35,6 +35,9 @@ protected:
     /// A room screen of the play scene with its own HUD bar, as the rooms build it.
     static MenuControl* openRoomWithBar(WINDOW_ID id)
     {
+        // Only this room stands on the play scene.
+        if (Form* built = UIManager::instance()->findForm(WINDOW_ID_SPA))
+            built->removeFromParent();
         auto* room = create<Form>(id);
         MenuControl* bar = MenuControl::createInst();
         room->addChild(bar, 10);

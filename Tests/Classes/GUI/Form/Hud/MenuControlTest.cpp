@@ -160,6 +160,7 @@ TEST_F(Hud, LeftRightAndRoomButtonsWorkOnlyInThePlayScene)
     EXPECT_EQ(room->lefts + room->rights, 0);
 
     build(ESceneID_Game);
+    playSceneHooks().changeRoom = [&](EGameRoom to) { rooms.push_back(to); };
     room = open(create<CountingRoom>());
     bar->setToCameraBtnVisible(true);
     tap(node("Button_tocamera"));

@@ -1,0 +1,52 @@
+#include "Classes/GUI/Form/Room/BgForm.h"
+#include "Classes/GUI/Form/Room/PersonLayer.h"
+#include "Classes/GUI/Form/Room/SpaForm.h"
+#include "Classes/GUI/UIFactory.h"
+#include "Engine/Core/Log.h"
+
+namespace
+{
+
+/// A room that is still to come opens nothing, which is said once.
+GameForm* roomToCome(const char* room, bool& said)
+{
+    if (!said)
+        engine::logWarning("The {} is not built yet, and does not open", room);
+    said = true;
+    return nullptr;
+}
+
+} // namespace
+
+SpaForm* UIFactory::showSpaForm()
+{
+    return openOnce<SpaForm>(WINDOW_ID_SPA);
+}
+
+GameForm* UIFactory::showMakeupForm()
+{
+    static bool said = false;
+    return roomToCome("make-up room", said);
+}
+
+GameForm* UIFactory::showDressForm()
+{
+    static bool said = false;
+    return roomToCome("dress-up room", said);
+}
+
+GameForm* UIFactory::showCameraForm()
+{
+    static bool said = false;
+    return roomToCome("photo studio", said);
+}
+
+PersonLayer* UIFactory::showPersonForm(EGameRole role)
+{
+    return openOnce<PersonLayer>(WINDOW_ID_PERSON, role);
+}
+
+BgForm* UIFactory::showBackgroundForm(EGameRoom room)
+{
+    return openOnce<BgForm>(WINDOW_ID_BACKGROUND, room);
+}
