@@ -1,10 +1,13 @@
 #include "Tools/Bench/Screens.h"
 
+#include "Engine/Core/Director.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Shapes.h"
 #include "Tools/Bench/Timing.h"
 #include "Tools/Robot/Script/Robot.h"
+
+#include <algorithm>
 
 namespace bench
 {
@@ -19,6 +22,9 @@ struct Stop
     const char* screen;
     // How the robot gets there from the stop before.
     const char* script;
+    // For a stop that a change of scene or room leads to: how long after the script the frames are timed one
+    // by one, so that the change falls among them.
+    double switchSeconds = 0;
 };
 
 // A new player's first road, with a stop on each screen and during the animations that cost most.
@@ -32,27 +38,38 @@ constexpr Stop stops[] = {
     {"settings", "tap Button_setting\nwait 1"},
     {"unlock tip", "tap Image_close\nwait 1\ntap Image_makeup\nwait 1"},
     {"loading", "tap Button_ok\nwait 1\ntap Image_spa\nwait 1"},
+    {"spa", "wait 2.2", 1.0},
+    {"spa sub-menu",
+     "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\n"
+     "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Panel_daojulan/Image_13\nwait 1"},
+    {"hub again", "tap Button_select\nwait 1\ntap Button_yes\n", 1.0},
 };
 
-void drawOneLayer(const Picture& picture)
+/// The longest frame, drawing included, of the next `seconds` of play.
+double worstFrame(robot::HeadlessEngine& game, double seconds)
 {
-    const Size screen = director().windowSize();
-    renderer().beginFrame(director().view()->viewport(), screen);
-    drawPicture(renderer(), {}, picture, Rect({}, screen));
-    renderer().endFrame();
-    director().view()->finish();
+    double worst = 0;
+    for (int frame = 0; frame < int(seconds * 60); ++frame)
+        worst = std::max(worst, milliseconds([&] {
+                             game.step();
+                             drawToTheEnd();
+                         }));
+    return worst;
 }
 
 ScreenCost measure(const std::string& name, robot::HeadlessEngine& game)
 {
-    const Size screen = director().windowSize();
-    const auto veil = make<Texture>(Bitmap(int(screen.width), int(screen.height), {255, 166, 203, 200}));
-    const auto times =
-        medianMilliseconds({[&] { game.step(); }, drawToTheEnd, [&] { drawOneLayer(veil.get()); }});
+    const Veil veil;
+    const auto times = medianMilliseconds({[&] { game.step(); }, drawToTheEnd, [&] { veil.draw(); }});
 
-    const long before = renderer().counters().drawCalls;
+    const RenderCounters before = renderer().counters();
     drawToTheEnd();
-    return {name, renderer().counters().drawCalls - before, times[0], times[1],
+    const Size screen = director().view()->viewport().size;
+    return {name,
+            renderer().counters().drawCalls - before.drawCalls,
+            (renderer().counters().pixelsFilled - before.pixelsFilled) / (screen.width * screen.height),
+            times[0],
+            times[1],
             (times[0] + times[1]) / times[2]};
 }
 
@@ -65,9 +82,12 @@ Tour tourScreens()
         player.emplace(robot::RobotOptions{{programFolder() / "assets"}});
         drawToTheEnd();
     })};
-    for (const auto& [screen, script] : stops)
+    for (const auto& [screen, script, switchSeconds] : stops)
     {
         player->play(script);
+        if (switchSeconds > 0)
+            tour.worstSwitchMilliseconds =
+                std::max(tour.worstSwitchMilliseconds, worstFrame(player->game(), switchSeconds));
         tour.screens.push_back(measure(screen, player->game()));
     }
     return tour;

@@ -11,6 +11,8 @@ struct ScreenCost
 {
     std::string name;
     long drawCalls;
+    /// The area that a frame fills, in screens.
+    double screensFilled;
     double updateMilliseconds;
     double drawMilliseconds;
     /// Its frame time over that of a frame of one full-screen blended picture.
@@ -21,6 +23,8 @@ struct ScreenCost
 struct Tour
 {
     double firstFrameMilliseconds;
+    /// The longest frame at a change of scene or room.
+    double worstSwitchMilliseconds = 0;
     std::vector<ScreenCost> screens;
 };
 

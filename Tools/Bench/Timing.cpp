@@ -1,6 +1,8 @@
 #include "Tools/Bench/Timing.h"
 
 #include "Engine/Core/Director.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Shapes.h"
 
 #include <sys/resource.h>
 
@@ -50,6 +52,22 @@ std::vector<double> medianMilliseconds(const std::vector<Work>& works)
 void drawToTheEnd()
 {
     engine::director().draw();
+    engine::director().view()->finish();
+}
+
+Veil::Veil()
+{
+    const engine::Size screen = engine::director().windowSize();
+    _picture = engine::make<engine::Texture>(
+        engine::Bitmap(int(screen.width), int(screen.height), {255, 166, 203, 200}));
+}
+
+void Veil::draw() const
+{
+    const engine::Size screen = engine::director().windowSize();
+    engine::renderer().beginFrame(engine::director().view()->viewport(), screen);
+    engine::drawPicture(engine::renderer(), {}, _picture.get(), engine::Rect({}, screen));
+    engine::renderer().endFrame();
     engine::director().view()->finish();
 }
 

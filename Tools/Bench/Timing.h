@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Render/Texture.h"
+
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,18 @@ std::vector<double> medianMilliseconds(const std::vector<Work>& works);
 
 /// Draws the running engine's frame and waits until its last pixel is there.
 void drawToTheEnd();
+
+/// The frame that the game's frames are measured against: one full-screen blended picture.
+class Veil
+{
+public:
+    Veil();
+    /// Draws a frame of it alone, to the last pixel.
+    void draw() const;
+
+private:
+    engine::Ptr<engine::Texture> _picture;
+};
 
 /// The most memory that the process has held so far, in megabytes.
 double peakMegabytes();
