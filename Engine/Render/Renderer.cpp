@@ -114,7 +114,7 @@ void Renderer::draw(const Material& material, const Quad& quad)
     // The shape of a stencil draws no colour, and so hides nothing.
     const bool mayCover = _occluding && !_stencilThreshold;
     _parts.clear();
-    if (!mayTrim(material, quad, pixelsPerUnit) || !trimToInk(quad, *material.texture, _parts))
+    if (!mayTrim(material, quad, pixelsPerUnit) || !trimToInk(quad, *material.texture, pixelsPerUnit, _parts))
         return _occlusion.hold(material, quad, pixelsPerUnit, mayCover);
     _occlusion.hold(material, quad, _parts, pixelsPerUnit, mayCover);
 }

@@ -18,6 +18,9 @@ namespace
 // few boxes, a turned one into many cells.
 constexpr float uprightWorthCuttingBelow = 0.95f;
 constexpr float turnedWorthCuttingBelow = 0.8f;
+// Each part costs the rasteriser about as much as filling this many pixels, whatever its size: a small
+// picture is not worth cutting into cells of a few pixels.
+constexpr float pixelsThatAPartCosts = 512;
 
 Vec2 lerp(Vec2 from, Vec2 to, float share)
 {
@@ -73,7 +76,7 @@ bool isUpright(const Quad& quad)
            (along(0, 1) && along(2, 3) && level(0, 2) && level(1, 3));
 }
 
-bool trimToInk(const Quad& quad, const Texture& texture, std::vector<Quad>& parts)
+bool trimToInk(const Quad& quad, const Texture& texture, float pixelsPerUnit, std::vector<Quad>& parts)
 {
     const InkMap& ink = texture.ink();
     const std::optional<Mapping> mapping = Mapping::of(quad);
@@ -135,8 +138,13 @@ bool trimToInk(const Quad& quad, const Texture& texture, std::vector<Quad>& part
         }
     }
 
-    const Vec2 shown = shownHigh - shownLow;
-    if (inked > (upright ? uprightWorthCuttingBelow : turnedWorthCuttingBelow) * shown.x * shown.y)
+    const float shownTexels = (shownHigh.x - shownLow.x) * (shownHigh.y - shownLow.y);
+    if (inked > (upright ? uprightWorthCuttingBelow : turnedWorthCuttingBelow) * shownTexels)
+        return false;
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 up = quad[2].position - quad[0].position;
+    const float pixels = std::abs(across.x * up.y - across.y * up.x) * pixelsPerUnit * pixelsPerUnit;
+    if (pixels * (1 - inked / shownTexels) < pixelsThatAPartCosts * float(pieces.size()))
         return false;
     for (const Piece& piece : pieces)
         parts.push_back(partOf(quad, *mapping, piece.low, piece.high));

@@ -80,29 +80,33 @@ TEST_F(TrimTest, APictureLooksTheSameWhileItsBlankPartsAreLeftOut)
     original->setAnchor({});
     copy->draw(*original);
 
-    const std::tuple<const char*, std::function<void(Sprite&)>> cases[] = {
-        {"upright between pixels", [](Sprite&) {}},
-        {"enlarged",
+    // Whether it is left out: cutting a small turned picture into cells would cost more than its blank
+    // pixels.
+    const std::tuple<const char*, bool, std::function<void(Sprite&)>> cases[] = {
+        {"upright between pixels", true, [](Sprite&) {}},
+        {"enlarged", true,
          [](Sprite& sprite) {
              sprite.setScale({2.3f, 1.7f});
          }},
-        {"turned",
+        {"turned", true,
          [](Sprite& sprite) {
              sprite.setRotation(33);
-             sprite.setScale(1.4f);
+             sprite.setScale(3);
          }},
-        {"flipped and turned a quarter",
+        {"flipped and turned a quarter", true,
          [](Sprite& sprite) {
              sprite.setFlippedX(true);
              sprite.setRotation(90);
+             sprite.setScale(3);
          }},
-        {"faded light",
+        {"faded light", true,
          [](Sprite& sprite) {
              sprite.setOpacity(140);
              sprite.setBlend(Blend::Add);
          }},
+        {"small and turned", false, [](Sprite& sprite) { sprite.setRotation(33); }},
     };
-    for (const auto& [name, change] : cases)
+    for (const auto& [name, leftOut, change] : cases)
     {
         std::vector<std::pair<Bitmap, double>> frames;
         for (const Picture& picture : {Picture(sparse), Picture(copy->texture())})
@@ -120,7 +124,10 @@ TEST_F(TrimTest, APictureLooksTheSameWhileItsBlankPartsAreLeftOut)
         const auto& [trimmed, trimmedFill] = frames[0];
         const auto& [whole, wholeFill] = frames[1];
         const double backdrop = 200 * 200;
-        EXPECT_LT(trimmedFill - backdrop, (wholeFill - backdrop) * 0.6) << name;
+        if (leftOut)
+            EXPECT_LT(trimmedFill - backdrop, (wholeFill - backdrop) * 0.6) << name;
+        else
+            EXPECT_EQ(trimmedFill, wholeFill) << name;
         int unlike = 0;
         for (size_t i = 0; i < whole.pixels().size(); ++i)
         {
