@@ -1,4 +1,5 @@
 #include "Classes/GUI/Form/Room/BgForm.h"
+#include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -25,8 +26,7 @@ SpaForm* UIFactory::showSpaForm()
 
 GameForm* UIFactory::showMakeupForm()
 {
-    static bool said = false;
-    return roomToCome("make-up room", said);
+    return openOnce<MakeupForm>(WINDOW_ID_MAKEUP);
 }
 
 GameForm* UIFactory::showDressForm()

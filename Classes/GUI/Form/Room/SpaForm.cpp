@@ -27,16 +27,6 @@ namespace
 {
 
 constexpr const char* layoutFile = "spa.csb";
-constexpr const char* firstPageDot = "res/common/common_daojulan_xia_yeshu01.png";
-constexpr const char* otherPageDot = "res/common/common_daojulan_xia_yeshu02.png";
-/// The result backdrop of the spa.
-constexpr int jiesuanPanel = 1;
-
-std::string numbered(const char* prefix, int n)
-{
-    return prefix + std::to_string(n);
-}
-
 } // namespace
 
 SpaForm* SpaForm::createInst()
@@ -44,7 +34,7 @@ SpaForm* SpaForm::createInst()
     return create<SpaForm>();
 }
 
-SpaForm::SpaForm() : GameForm(WINDOW_ID_SPA)
+SpaForm::SpaForm() : PagedRoomForm(WINDOW_ID_SPA)
 {
     for (int k = 0; k < toolCount; ++k)
         _toolList[k] = k;
@@ -62,102 +52,13 @@ bool SpaForm::init()
     if (!GameForm::init())
         return false;
     KivSDK::instance()->showPopAD();
-    _root = addLayout(layoutFile);
-
-    _menuBgPanel = stretchToScreen(placeOnScreen(_root->child<Panel>("Panel_menu_bg")));
-
-    _toolBarPanel = _root->child<Panel>("Panel_daojulan");
-    _toolBarPanel->setPosition(
-        Vec2((_windowSize.width - pageWidth) * 0.5f, _toolBarPanel->position().y * KIV_SCALE_Y));
-    buildTools();
-    buildPageDots();
+    buildLayout(layoutFile, pageCount);
+    buildTools(_toolList);
     _shampooBottle = _toolBarPanel->findChild<Image>("Image_xifa_yeti");
     _conditionerBottle = _toolBarPanel->findChild<Image>("Image_hufasu_yeti");
     _faceWashBottle = _toolBarPanel->findChild<Image>("Image_ximiannai_yeti");
-    buildSubMenu();
-    listenForSwipes();
     KivSDK::instance()->showBannerAD();
     return true;
-}
-
-void SpaForm::buildTools()
-{
-    for (int k = 0; k < toolCount; ++k)
-    {
-        const int id = _toolList[k];
-        auto* tool = _toolBarPanel->child<Image>(numbered("Image_", k + 1));
-        auto* slot = _toolBarPanel->child<Image>(numbered("Image_di_", k + 1));
-        ItemBase* item = ItemFactory::instance()->Create(EGameItemType(id), tool, slot);
-        setItem(id, item);
-        tool->setTag(id);
-        tool->onTouch([this](Widget& sender, TouchPhase phase) {
-            // A tool may end the room's work; the room must outlive its own handler.
-            const Ptr<SpaForm> self(this);
-            onItemTouchListener(sender, phase);
-        });
-        addChild(item);
-    }
-}
-
-void SpaForm::buildPageDots()
-{
-    _pageDotsPanel = placeOnScreen(_root->child<Panel>("Panel_star"));
-    _pageCount = pageCount;
-    for (int j = 0; j < pageCount; ++j)
-    {
-        auto* dot = _pageDotsPanel->child<Image>(numbered("Image_", j + 1));
-        dot->setPicture(Picture(j == _currentPage ? firstPageDot : otherPageDot));
-        dot->setTag(j);
-    }
-}
-
-void SpaForm::buildSubMenu()
-{
-    _subMenuPanel = _root->child<Panel>("Panel_submenu_bg");
-    _subMenuList = _subMenuPanel->child<ScrollView>("ScrollView_submenu");
-    placeOnScreen(_subMenuPanel);
-    _subMenuPanel->below("Image_templete")->setVisible(false);
-    _subMenuPanel->setVisible(false);
-}
-
-void SpaForm::listenForSwipes()
-{
-    TouchListener swipe;
-    swipe.onBegan = [this](const Touch& touch) { return onTouchBeginListener(touch); };
-    swipe.onMoved = [this](const Touch& touch) { onTouchMoveListener(touch); };
-    swipe.onEnded = [this](const Touch& touch) { onTouchEndListener(touch); };
-    // A touch that a tool takes is its drag, and turns no page.
-    _toolBarPanel->addTouchListener(std::move(swipe));
-}
-
-bool SpaForm::onTouchBeginListener(const Touch&)
-{
-    _swipeArmed = true;
-    return true;
-}
-
-void SpaForm::onTouchMoveListener(const Touch& touch)
-{
-    if (!_swipeArmed)
-        return;
-    const float dx = touch.delta().x;
-    if (dx < -swipeStep)
-    {
-        _swipeArmed = false;
-        RightBtnCallBackFunc();
-    }
-    else if (dx > swipeStep)
-    {
-        _swipeArmed = false;
-        LeftBtnCallBackFunc();
-    }
-}
-
-void SpaForm::onTouchEndListener(const Touch&) {}
-
-void SpaForm::slideBar(float dx)
-{
-    _toolBarPanel->run(moveBy(pageSlideTime, Vec2(dx, 0)));
 }
 
 void SpaForm::RightBtnCallBackFunc()
@@ -168,8 +69,7 @@ void SpaForm::RightBtnCallBackFunc()
     case finishedPage:
         return;
     case pageCount - 1:
-        if (WellDoneForm* cheer = UIFactory::instance()->showWellDoneForm())
-            SceneManager::instance()->getCurrScene()->addChild(cheer, wellDoneZOrder);
+        openWellDone();
         break;
     case 0:
         _hud->setLeftBtnVisible(true);
@@ -254,26 +154,4 @@ void SpaForm::TurnToJiesuanFormFuc()
     progress.setisUnlockMakeup(true);
     progress.saveRoomLockStatus();
     ShowJiesuanForm();
-}
-
-void SpaForm::moveJiesuanAction()
-{
-    if (_rewardImage)
-        _rewardImage->run(call([this](Node& reward) {
-            reward.removeFromParent();
-            _rewardImage = nullptr;
-        }));
-    if (_photoButton)
-        _photoButton->setVisible(true);
-    if (_secondPanel)
-    {
-        _secondPanel->removeFromParent();
-        _secondPanel = nullptr;
-    }
-    _hud->setPanelPosVisible(true);
-    _hud->setgameBtnVisible(true);
-    if (player().getisCompleteMission())
-        showReporterAction();
-    if (auto* background = dynamic_cast<BgForm*>(UIManager::instance()->findForm(WINDOW_ID_BACKGROUND)))
-        background->setJiesuanBg(jiesuanPanel, false);
 }
