@@ -4,9 +4,9 @@
 
 #include <array>
 
-/// The make-up room: hairstyle, eye colour, nine paints with their removers, hair ornaments and earrings, on a
-/// tool bar of seven pages. What she is given stays on her when the page turns. The form outlives a visit to
-/// the dress-up room, and a finished room can be played again.
+/// The make-up room: hairstyle, eye colour, nine paints with their removers, hair ornaments and earrings, on
+/// a tool bar of seven pages. What she is given stays on her when the page turns. The form outlives a visit
+/// to the dress-up room, and a finished room can be played again.
 class MakeupForm : public PagedRoomForm
 {
 public:
