@@ -1,25 +1,12 @@
 #include "Classes/GUI/Form/Room/SpaForm.h"
 
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
-#include "Classes/GUI/Form/Popup/WellDoneForm.h"
-#include "Classes/GUI/Form/Room/BgForm.h"
-#include "Classes/GUI/Game/Item/ItemFactory.h"
+#include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/GUI/Game/Monster/MonsterBase.h"
-#include "Classes/GUI/UIFactory.h"
-#include "Classes/GUI/UIManager.h"
-#include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
-#include "Classes/SceneManager.h"
-#include "Engine/Action/Actions.h"
-#include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
-#include "Engine/Widget/Panel.h"
-#include "Engine/Widget/ScrollView.h"
-
-#include <string>
 
 using namespace engine;
 
@@ -27,6 +14,7 @@ namespace
 {
 
 constexpr const char* layoutFile = "spa.csb";
+
 } // namespace
 
 SpaForm* SpaForm::createInst()
