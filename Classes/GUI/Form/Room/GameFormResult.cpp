@@ -443,3 +443,48 @@ void GameForm::hideReporterAction(float)
     if (_reporter)
         _reporter->run(moveTo(reporterMoveSeconds, reporterAway()));
 }
+
+void GameForm::leaveResultInView(int backdrop)
+{
+    if (_rewardImage)
+        _rewardImage->run(call([this](Node& reward) {
+            reward.removeFromParent();
+            _rewardImage = nullptr;
+        }));
+    if (_photoButton)
+        _photoButton->setVisible(true);
+    if (_secondPanel)
+    {
+        _secondPanel->removeFromParent();
+        _secondPanel = nullptr;
+    }
+    if (_hud)
+    {
+        _hud->setPanelPosVisible(true);
+        _hud->setgameBtnVisible(true);
+    }
+    if (player().getisCompleteMission())
+        showReporterAction();
+    if (BgForm* bg = background())
+        bg->setJiesuanBg(backdrop, false);
+}
+
+void GameForm::dropResultScreen()
+{
+    if (_photoButton)
+        _photoButton->setVisible(false);
+    removeChildByTag(resultTag);
+    // What pointed into the screen goes with it.
+    _reporter = nullptr;
+    _rewardImage = nullptr;
+    _rewardGold = nullptr;
+    _getButton = nullptr;
+    _doubleButton = nullptr;
+    _secondPanel = nullptr;
+    _continueButton = nullptr;
+    _photoButton = nullptr;
+    _coinsLabel = nullptr;
+    _socialButton = nullptr;
+    _coinCounterPanel = nullptr;
+    _coinCounterLabel = nullptr;
+}
