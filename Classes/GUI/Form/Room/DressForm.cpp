@@ -419,7 +419,7 @@ void DressForm::rest()
     _hud->setSettingBtnVisible(true);
     _hud->setPanelPosVisible(true);
     // The finished go's result screen goes, so that this go ends with one of its own.
-    dropResultScreen();
+    removeResultScreen();
 
     // The new tools act on what she wears; the old ones go.
     _currentItem = nullptr;

@@ -500,23 +500,3 @@ void GameForm::leaveResultInView(int backdrop)
     if (BgForm* bg = background())
         bg->setJiesuanBg(backdrop, false);
 }
-
-void GameForm::dropResultScreen()
-{
-    if (_photoButton)
-        _photoButton->setVisible(false);
-    removeChildByTag(resultTag);
-    // What pointed into the screen goes with it.
-    _reporter = nullptr;
-    _rewardImage = nullptr;
-    _rewardGold = nullptr;
-    _getButton = nullptr;
-    _doubleButton = nullptr;
-    _secondPanel = nullptr;
-    _continueButton = nullptr;
-    _photoButton = nullptr;
-    _coinsLabel = nullptr;
-    _socialButton = nullptr;
-    _coinCounterPanel = nullptr;
-    _coinCounterLabel = nullptr;
-}
