@@ -33,8 +33,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-const fs::path content = fs::path(LUMI_SOURCE) / "Content";
-
 // The choices of each tool, as its sub-menu offers them; 170 takes the piece off and belongs to the garments.
 struct Tool
 {
@@ -243,7 +241,7 @@ protected:
 
     void show(int n, const Look& look, Vec2 neck, float scale)
     {
-        const bake::Sources sources(content);
+        const bake::Sources sources(fs::path(LUMI_SOURCE) / "Content");
         bake::Problems problems;
         const bake::Pieces pieces(sources, problems);
         const std::string layout = pieces.expand(fmt::format(
