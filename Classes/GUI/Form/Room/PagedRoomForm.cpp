@@ -1,16 +1,11 @@
 #include "Classes/GUI/Form/Room/PagedRoomForm.h"
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
-#include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Popup/WellDoneForm.h"
-#include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Game/Item/ItemFactory.h"
 #include "Classes/GUI/UIFactory.h"
-#include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Action/Actions.h"
-#include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
 #include "Engine/Widget/Panel.h"
 #include "Engine/Widget/ScrollView.h"
@@ -140,22 +135,5 @@ void PagedRoomForm::openWellDone()
 
 void PagedRoomForm::moveJiesuanAction()
 {
-    if (_rewardImage)
-        _rewardImage->run(call([this](Node& reward) {
-            reward.removeFromParent();
-            _rewardImage = nullptr;
-        }));
-    if (_photoButton)
-        _photoButton->setVisible(true);
-    if (_secondPanel)
-    {
-        _secondPanel->removeFromParent();
-        _secondPanel = nullptr;
-    }
-    _hud->setPanelPosVisible(true);
-    _hud->setgameBtnVisible(true);
-    if (player().getisCompleteMission())
-        showReporterAction();
-    if (auto* background = dynamic_cast<BgForm*>(UIManager::instance()->findForm(WINDOW_ID_BACKGROUND)))
-        background->setJiesuanBg(jiesuanPanel, false);
+    leaveResultInView(jiesuanPanel);
 }

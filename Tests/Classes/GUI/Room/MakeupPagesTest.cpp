@@ -1,6 +1,7 @@
 // The make-up room's seven pages of tools: the arrows, the swipe, the last page, the hand-over to the result
 // screen, and another go in the finished room.
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/Notifications.h"
@@ -168,9 +169,8 @@ TEST_F(MakeupPages, AnotherGoStartsAgainWithNewToolsAndFreshTargetsWhereTheBarFi
         turn(true);
     finish();
 
-    room()->rest();
-    // The HUD's to-make-up button takes the finished go's result screen away after this.
-    room()->getResultScreen()->removeFromParent();
+    // As the HUD's to-make-up button has it done when she comes back to the finished room.
+    playSceneHooks().restartRoom(room());
     game->step();
     EXPECT_EQ(room()->getCurrentPage(), 0);
     EXPECT_TRUE(room()->getRoot()->isVisible());
