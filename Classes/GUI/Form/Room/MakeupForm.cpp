@@ -5,7 +5,6 @@
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/Platform/KivSDK.h"
-#include "Classes/Platform/SoundManage.h"
 #include "Engine/Widget/Button.h"
 
 using namespace engine;
@@ -43,54 +42,6 @@ bool MakeupForm::init()
     _hud->setToDressBtnVisible(visit.getisUnlockDress());
     KivSDK::instance()->showBannerAD();
     return true;
-}
-
-void MakeupForm::RightBtnCallBackFunc()
-{
-    setSubMenuStatus(false);
-    switch (_currentPage)
-    {
-    case finishedPage:
-        return;
-    case pageCount - 1:
-        openWellDone();
-        break;
-    case 0:
-        _hud->setLeftBtnVisible(true);
-        [[fallthrough]];
-    default:
-        ++_currentPage;
-        slideBar(-pageWidth);
-        break;
-    }
-    afterTurn();
-}
-
-void MakeupForm::LeftBtnCallBackFunc()
-{
-    setSubMenuStatus(false);
-    switch (_currentPage)
-    {
-    case finishedPage:
-        return;
-    case 0:
-        break;
-    case 1:
-        _hud->setLeftBtnVisible(false);
-        [[fallthrough]];
-    default:
-        --_currentPage;
-        slideBar(pageWidth);
-        break;
-    }
-    afterTurn();
-}
-
-void MakeupForm::afterTurn()
-{
-    // Unlike the spa, what she was given stays on her.
-    SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_CHONGTIAN);
-    refreshPaopaoStatus();
 }
 
 void MakeupForm::TurnToJiesuanFormFuc()

@@ -24,9 +24,7 @@ public:
     bool init() override;
     void onEnter() override;
     engine::RenderTexture* getPictureRender() override { return nullptr; }
-    /// The previous and the next page.
-    void LeftBtnCallBackFunc() override;
-    void RightBtnCallBackFunc() override;
+    // The pages turn as the paged bar turns them: unlike the spa's, her targets stay as they are.
     void showTips() override {}
     void hideTips() override {}
     /// The dress-up room opens, and the result screen shows; only while this is the room in use.
@@ -39,8 +37,6 @@ public:
     const std::array<int, toolCount>& getToolList() const { return _toolList; }
 
 private:
-    void afterTurn();
-
     static constexpr std::array<int, toolCount> _toolList{20, 21, 22, 23, 24, 25, 26, 27, 28,
                                                           29, 30, 31, 32, 33, 34, 35, 38};
 };

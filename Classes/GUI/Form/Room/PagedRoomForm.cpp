@@ -1,9 +1,11 @@
 #include "Classes/GUI/Form/Room/PagedRoomForm.h"
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Popup/WellDoneForm.h"
 #include "Classes/GUI/Game/Item/ItemFactory.h"
 #include "Classes/GUI/UIFactory.h"
+#include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Widget/Image.h"
@@ -121,6 +123,46 @@ void PagedRoomForm::onTouchMoveListener(const Touch& touch)
 }
 
 void PagedRoomForm::onTouchEndListener(const Touch&) {}
+
+void PagedRoomForm::RightBtnCallBackFunc()
+{
+    setSubMenuStatus(false);
+    if (isFinished())
+        return;
+    if (_currentPage == _pageCount - 1)
+        openWellDone();
+    else
+    {
+        leavingPage(_currentPage, true);
+        if (_currentPage == 0)
+            _hud->setLeftBtnVisible(true);
+        ++_currentPage;
+        slideBar(-pageWidth);
+    }
+    afterTurn();
+}
+
+void PagedRoomForm::LeftBtnCallBackFunc()
+{
+    setSubMenuStatus(false);
+    if (isFinished())
+        return;
+    if (_currentPage > 0)
+    {
+        leavingPage(_currentPage, false);
+        if (_currentPage == 1)
+            _hud->setLeftBtnVisible(false);
+        --_currentPage;
+        slideBar(pageWidth);
+    }
+    afterTurn();
+}
+
+void PagedRoomForm::afterTurn()
+{
+    SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_CHONGTIAN);
+    refreshPaopaoStatus();
+}
 
 void PagedRoomForm::slideBar(float dx)
 {

@@ -21,6 +21,12 @@ public:
 
     explicit PagedRoomForm(WINDOW_ID id) : GameForm(id) {}
 
+    /// The next page; from the last, the well-done panel. A finished room, whose page is one past the last,
+    /// ignores both.
+    void RightBtnCallBackFunc() override;
+    /// The previous page; the first stays.
+    void LeftBtnCallBackFunc() override;
+
     /// The tool bar's swipe: a touch turns at most one page.
     bool onTouchBeginListener(const engine::Touch& touch);
     void onTouchMoveListener(const engine::Touch& touch);
@@ -34,19 +40,25 @@ public:
     engine::Node* getRoot() const { return _root; }
 
 protected:
+    /// Before the bar leaves a page, rightwards or leftwards.
+    virtual void leavingPage(int /*page*/, bool /*rightwards*/) {}
+    /// After every turn that is not ignored: the page sound, the page dots and the wish bubble.
+    virtual void afterTurn();
+    bool isFinished() const { return _currentPage == _pageCount; }
+
     /// Loads the layout and lays out its tray, its bar, its page dots and its shelf for the screen.
     void buildLayout(const std::string& file, int pageCount);
     /// Puts the bar back where `buildLayout` placed it.
     void placeToolBar();
     /// Makes the tools of the list over the numbered pictures and slots of the bar, in place of any before.
     void buildTools(std::span<const int> toolList);
-    void slideBar(float dx);
-    /// Opens the well-done panel, unless it is open already.
-    void openWellDone();
 
     engine::Node* _root = nullptr;
 
 private:
+    void slideBar(float dx);
+    /// Opens the well-done panel, unless it is open already.
+    void openWellDone();
     void buildPageDots(int pageCount);
     void buildSubMenu();
     void listenForSwipes();

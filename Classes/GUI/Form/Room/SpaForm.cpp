@@ -49,71 +49,31 @@ bool SpaForm::init()
     return true;
 }
 
-void SpaForm::RightBtnCallBackFunc()
+void SpaForm::leavingPage(int page, bool rightwards)
 {
-    setSubMenuStatus(false);
-    switch (_currentPage)
-    {
-    case finishedPage:
-        return;
-    case pageCount - 1:
-        openWellDone();
-        break;
-    case 0:
-        _hud->setLeftBtnVisible(true);
-        [[fallthrough]];
-    default:
-        // The hair dryer's and the hair tie's targets start again for a visit to their page.
-        if (_currentPage == 1 && _items[EGameItemType_Chuifengji])
-            _items[EGameItemType_Chuifengji]->initMonsterImage(false);
-        if (_currentPage == 2 && _items[EGameItemType_Hair])
-            _items[EGameItemType_Hair]->initMonsterImage(false);
-        ++_currentPage;
-        slideBar(-pageWidth);
-        break;
-    }
-    afterTurn();
-}
-
-void SpaForm::LeftBtnCallBackFunc()
-{
-    setSubMenuStatus(false);
+    // The hair dryer's and the hair tie's targets start again for a visit to their page.
     ItemBase* dryer = _items[EGameItemType_Chuifengji];
     ItemBase* tie = _items[EGameItemType_Hair];
-    switch (_currentPage)
+    if (rightwards)
     {
-    case finishedPage:
+        if (page == 1 && dryer)
+            dryer->initMonsterImage(false);
+        if (page == 2 && tie)
+            tie->initMonsterImage(false);
         return;
-    case 0:
-        break;
-    case 1:
-        _hud->setLeftBtnVisible(false);
-        --_currentPage;
-        slideBar(pageWidth);
-        break;
-    case 2:
+    }
+    if (page == 2)
+    {
         if (dryer)
             dryer->initMonsterImage(true);
         if (tie)
             tie->initMonsterImage(true);
-        --_currentPage;
-        slideBar(pageWidth);
-        break;
-    case 3:
-        if (dryer)
-        {
-            dryer->initMonsterImage(true);
-            dryer->initMonsterImage(false);
-        }
-        --_currentPage;
-        slideBar(pageWidth);
-        break;
-    default:
-        --_currentPage;
-        slideBar(pageWidth);
-        break;
     }
-    afterTurn();
+    else if (page == 3 && dryer)
+    {
+        dryer->initMonsterImage(true);
+        dryer->initMonsterImage(false);
+    }
 }
 
 void SpaForm::afterTurn()

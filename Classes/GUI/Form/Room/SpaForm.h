@@ -25,9 +25,6 @@ public:
     bool init() override;
     void onEnter() override;
     engine::RenderTexture* getPictureRender() override { return nullptr; }
-    /// The previous and the next page.
-    void LeftBtnCallBackFunc() override;
-    void RightBtnCallBackFunc() override;
     void showTips() override {}
     void hideTips() override {}
     /// The bottles of shampoo, conditioner and face wash, as full as the player's stock.
@@ -47,7 +44,10 @@ public:
     const std::array<int, toolCount>& getToolList() const { return _toolList; }
 
 private:
-    void afterTurn();
+    /// The hair dryer's and the hair tie's targets start again as their pages are left.
+    void leavingPage(int page, bool rightwards) override;
+    /// Every turn also puts every target back as the spa started.
+    void afterTurn() override;
 
     std::array<int, toolCount> _toolList{};
     engine::Image* _shampooBottle = nullptr;

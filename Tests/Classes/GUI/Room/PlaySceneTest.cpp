@@ -83,14 +83,14 @@ TEST_F(PlayScene, EveryTargetOnTheGirlIsGivenToEachToolThatItsRecordNames)
 
 TEST_F(PlayScene, ARoomThatIsNoneOfTheFourOrCannotOpenYetBuildsTheSpa)
 {
-    for (int room : {-1, 7, int(EGameRoom_Makeup)})
+    for (int room : {-1, 7, int(EGameRoom_Camera)})
     {
         enterRoom(EGameRoom(room));
         EXPECT_EQ(scene()->getGameForm(), spa()) << room;
         ASSERT_NE(spa(), nullptr) << room;
         EXPECT_NE(spa()->getMenuControl(), nullptr) << room;
         EXPECT_EQ(background()->getRoomPanel()->name(), "Panel_Spa") << room;
-        if (room == EGameRoom_Makeup)
+        if (room == EGameRoom_Camera)
         {
             EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Spa);
         }
@@ -104,7 +104,7 @@ TEST_F(PlayScene, MovingOnToARoomThatCannotOpenLeavesTheSpaAsItWas)
     listenTo({"UPDATE_HAIR"});
     SpaForm* before = spa();
     BgForm* backgroundBefore = background();
-    playSceneHooks().changeRoom(EGameRoom_Makeup);
+    playSceneHooks().changeRoom(EGameRoom_Camera);
     game->step();
 
     EXPECT_EQ(spa(), before);
