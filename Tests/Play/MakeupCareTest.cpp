@@ -1,3 +1,4 @@
+#include "CareSupport.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
 #include "Classes/GUI/Form/Room/MakeupForm.h"
@@ -5,7 +6,6 @@
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
-#include "Finger.h"
 #include "Tools/Robot/Script/Robot.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +30,6 @@ const std::vector<std::vector<int>> makeupPages{{20, 21}, {31, 22, 23}, {24, 25}
 bool choosesFromTheShelf(int tool)
 {
     return tool == EGameItemType_Hairstyle || tool == EGameItemType_Eyeball || tool == 35 || tool == 38;
-}
-
-struct Visit
-{
-    int girl;
-    Size screen;
-};
-
-void PrintTo(const Visit& visit, std::ostream* out)
-{
-    *out << "girl " << visit.girl + 1 << " on " << visit.screen.width << "x" << visit.screen.height;
 }
 
 class MakeupCare : public testing::TestWithParam<Visit>

@@ -1,10 +1,10 @@
+#include "CareSupport.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
-#include "Finger.h"
 #include "Tools/Robot/Script/Robot.h"
 
 #include <gtest/gtest.h>
@@ -34,18 +34,6 @@ bool sticks(int tool)
 bool isPaintTarget(const MonsterBase& target)
 {
     return target.getMonster()->getGraphicsBoardMode() != EGraphicsBoardMode_None;
-}
-
-// A girl, and the shape of the screen in pixels.
-struct Visit
-{
-    int girl;
-    Size screen;
-};
-
-void PrintTo(const Visit& visit, std::ostream* out)
-{
-    *out << "girl " << visit.girl + 1 << " on " << visit.screen.width << "x" << visit.screen.height;
 }
 
 class SpaCare : public testing::TestWithParam<Visit>

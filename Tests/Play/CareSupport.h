@@ -5,6 +5,8 @@
 #include "Engine/Widget/Image.h"
 #include "Tools/Robot/Headless/HeadlessEngine.h"
 
+#include <ostream>
+
 namespace tests
 {
 
@@ -62,5 +64,17 @@ private:
     engine::Vec2 _home;
     engine::Vec2 _reach;
 };
+
+// A girl, and the shape of the screen in pixels.
+struct Visit
+{
+    int girl;
+    engine::Size screen;
+};
+
+inline void PrintTo(const Visit& visit, std::ostream* out)
+{
+    *out << "girl " << visit.girl + 1 << " on " << visit.screen.width << "x" << visit.screen.height;
+}
 
 } // namespace tests
