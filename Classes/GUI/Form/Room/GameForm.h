@@ -190,6 +190,9 @@ public:
     void playCompleteAction(engine::Payload) {}
     /// The result screen, or null.
     engine::Node* getResultScreen() const;
+    /// Takes the result screen away, with what points into it, so that the room's next finish builds a new
+    /// one.
+    void removeResultScreen();
     int getReward() const { return _reward; }
     int getCoinCount() const { return _coinCount; }
 

@@ -139,11 +139,28 @@ bool GameScene::init()
 
 void GameScene::placeHooks()
 {
-    // Only the make-up and dress-up rooms start again after their result, and they come later: until then
-    // the HUD bar has no way to restart a room, and says so.
     playSceneHooks().changeRoom = [this](EGameRoom room) { ExChangeAndBgAndGameForm(room); };
-    playSceneHooks().shownRoom = [this]() -> Form* { return _gameForm; };
+    playSceneHooks().restartRoom = [](Form* room) { restartFinishedRoom(room); };
+    playSceneHooks().shownRoom = [this]() -> Form* { return shownRoom(); };
     hooksOwner = this;
+}
+
+// Asked of the scene's children rather than of the field, which a room taken away behind the scene's back
+// would leave pointing at nothing.
+GameForm* GameScene::shownRoom() const
+{
+    for (const Ptr<Node>& child : children())
+        if (auto* room = dynamic_cast<GameForm*>(child.get()); room && room->isVisible())
+            return room;
+    return nullptr;
+}
+
+void GameScene::restartFinishedRoom(Form* room)
+{
+    auto* form = dynamic_cast<GameForm*>(room);
+    if (!form)
+        return;
+    form->removeResultScreen();
 }
 
 void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)
