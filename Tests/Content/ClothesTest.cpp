@@ -333,10 +333,15 @@ TEST_F(ClothesSheet, ContactSheet)
         sheet("far_skirts", n, withSkirts, 0.34f, 250, 740, {2000, 960});
         sheet("far_dresses", n, withDresses, 0.34f, 330, 740, {3960, 960});
         sheet("small_dresses", n, withDresses, 0.25f, 240, 700, {2880, 760});
-        // Near, from her chin to her hips.
+        // Near, from her chin to her hips, four to a sheet.
         std::vector<std::vector<int>> near(withTops.begin(), withTops.begin() + 5);
         near.insert(near.end(), withDresses.begin(), withDresses.end());
-        sheet("near", n, near, 1.1f, 820, 860, {820.0f * near.size(), 960});
+        for (size_t first = 0; first < near.size(); first += 4)
+        {
+            const std::vector<std::vector<int>> some(near.begin() + first,
+                                                     near.begin() + std::min(first + 4, near.size()));
+            sheet(fmt::format("near{}", first / 4 + 1), n, some, 1.1f, 640, 860, {2560, 960});
+        }
     }
 }
 
