@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-// The girl's accessories: necklaces, bags, shoes, and the tiaras and glasses that share one place on her head.
-// Each tool's choices replace one another on a single target, so every worn picture must keep that target's
-// canvas.
+// The girl's accessories: necklaces, bags, shoes, and the tiaras and glasses that share one place on her
+// head. Each tool's choices replace one another on a single target, so every worn picture must keep that
+// target's canvas.
 //
-// With LUMI_ACCESSORY_SHOTS set to a folder, contact sheets of every accessory on each girl, near and far, are
-// written there for looking at.
+// With LUMI_ACCESSORY_SHOTS set to a folder, contact sheets of every accessory on each girl, near and far,
+// are written there for looking at.
 
 namespace tests
 {
@@ -37,7 +37,8 @@ struct Row
 {
     int tool;
     std::vector<int> choices;
-    // Where the piece stands among her own pictures in the layout piece: her lower body is at 10, her hair 14.
+    // Where the piece stands among her own pictures in the layout piece: her lower body is at 10, her
+    // hair 14.
     int zInPiece;
 };
 
@@ -148,7 +149,8 @@ TEST_F(Accessories, EachToolHasOneTargetPerGirlThatEveryChoiceFits)
 }
 
 // Not a check: contact sheets for looking at the accessories, written only when a folder is given. Each girl
-// wears the n-th choice of every tool at once, far as the dress room shows her and near for the head and neck.
+// wears the n-th choice of every tool at once, far as the dress room shows her and near for the head and
+// neck.
 TEST_F(Accessories, ContactSheet)
 {
     const char* folder = std::getenv("LUMI_ACCESSORY_SHOTS");
@@ -160,22 +162,54 @@ TEST_F(Accessories, ContactSheet)
     const bake::Pieces pieces(sources, problems);
 
     const auto dressed = [&](Node* stage, int n, size_t look, Vec2 neck, float scale) {
-        const std::string layout = pieces.expand(fmt::format(R"({{"root": {{"piece": "girl", "n": {}}}}})", n));
+        const std::string layout =
+            pieces.expand(fmt::format(R"({{"root": {{"piece": "girl", "n": {}}}}})", n));
         const Ptr<Node> girl = Layout::parse(layout)->root().build(director().windowSize());
         girl->setPosition(neck);
         girl->setScale(scale);
         stage->addChild(girl.get());
         for (const Row& row : rows)
         {
-            const Monster& target = *targetsOf(n - 1, row.tool).front();
+            const Ptr<const Monster> target = targetsOf(n - 1, row.tool).front();
             const ItemSubMenu* entry = choice(row.choices[look % row.choices.size()]);
             const Ptr<Sprite> piece = make<Sprite>(Picture(entry->getSImage()));
-            piece->setPosition(target.getMPos());
+            piece->setPosition(target->getMPos());
             girl->addChild(piece.get(), row.zInPiece);
         }
     };
 
     const Color lilac{246, 233, 255, 255};
+    const auto window = [] { return director().windowSize(); };
+    // Near enough to see a clasp, and far enough for the crown and the bag to show together.
+    const float near = 0.5f;
+    // The icons of the sub-menu on its tiles, and the wish pictures beside them.
+    setting.size = {640, 960};
+    launch();
+    Node* icons = coverScreen(lilac);
+    std::vector<int> all{takeOff};
+    for (const Row& row : rows)
+        all.insert(all.end(), row.choices.begin(), row.choices.end());
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        const ItemSubMenu* entry = choice(all[i]);
+        const Vec2 place{60 + 105.0f * float(i % 3) * 2, window().height - 60 - 105.0f * float(i / 3) / 1.2f};
+        for (const auto& [picture, offset] :
+             {std::pair{entry->getSIcon(), 0.0f}, std::pair{entry->getSMissionIcon(), 100.0f}})
+        {
+            if (picture.empty())
+                continue;
+            const Ptr<Sprite> tile = make<Sprite>(Picture("res/common/tile_item.png"));
+            const Ptr<Sprite> icon = make<Sprite>(Picture(picture));
+            tile->setPosition(place + Vec2{offset, 0});
+            tile->setScale(0.85f);
+            icon->setPosition(place + Vec2{offset, 0});
+            icon->setScale(0.85f);
+            icons->addChild(tile.get());
+            icons->addChild(icon.get());
+        }
+    }
+    EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/accessories_icons.png", folder)));
+
     for (const int n : {1, 2, 3})
     {
         // Far: the whole wardrobe, eight looks in a row, at the dress room's far scale.
@@ -183,17 +217,21 @@ TEST_F(Accessories, ContactSheet)
         launch();
         Node* stage = coverScreen(lilac);
         for (size_t look = 0; look < 8; ++look)
-            dressed(stage, n, look, {110 + 200.0f * float(look), 720}, 0.25f);
+            dressed(stage, n, look,
+                    {window().width * (float(look) + 0.5f) / 8, window().height - 30 - 800 * 0.25f}, 0.25f);
         EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/accessories_far_girl{}.png", folder, n)));
 
         // Near: her head, neck and hands, at about the scale of the room's near view, four looks a sheet.
         for (const size_t first : {0u, 4u})
         {
-            setting.size = {1800, 1100};
+            setting.size = {1800, 1060};
             launch();
             stage = coverScreen(lilac);
             for (size_t look = first; look < first + 4; ++look)
-                dressed(stage, n, look, {225 + 450.0f * float(look - first), 640}, 0.55f);
+                dressed(
+                    stage, n, look,
+                    {window().width * (float(look - first) + 0.5f) / 4, window().height - 20 - 800 * near},
+                    near);
             EXPECT_TRUE(game->screenshot().savePng(
                 fmt::format("{}/accessories_near_girl{}_{}.png", folder, n, first / 4 + 1)));
         }
@@ -203,7 +241,7 @@ TEST_F(Accessories, ContactSheet)
         launch();
         stage = coverScreen(lilac);
         for (size_t look = 0; look < 8; ++look)
-            dressed(stage, n, look, {100 + 200.0f * float(look), 250 + 1920 * 0.45f}, 0.45f);
+            dressed(stage, n, look, {window().width * (float(look) + 0.5f) / 8, 20 + 2140 * 0.45f}, 0.45f);
         EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/accessories_feet_girl{}.png", folder, n)));
     }
 }
