@@ -1,4 +1,5 @@
 #include "Classes/GUI/Form/Room/BgForm.h"
+#include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -31,8 +32,7 @@ GameForm* UIFactory::showMakeupForm()
 
 GameForm* UIFactory::showDressForm()
 {
-    static bool said = false;
-    return roomToCome("dress-up room", said);
+    return openOnce<DressForm>(WINDOW_ID_DRESS);
 }
 
 GameForm* UIFactory::showCameraForm()

@@ -211,6 +211,9 @@ public:
 protected:
     /// Places a tool in the table at its id.
     void setItem(int id, ItemBase* item);
+    /// After the payout: the reward goes, the photo button shows, the HUD comes back, the reporter comes up
+    /// for a met wish, and the room's result backdrop makes way for the room.
+    void leaveResultInView(int backdrop);
 
     // ---- The room's own state, which the rooms set.
 

@@ -475,3 +475,28 @@ void GameForm::hideReporterAction(float)
     if (_reporter)
         _reporter->run(moveTo(reporterMoveSeconds, reporterAway()));
 }
+
+void GameForm::leaveResultInView(int backdrop)
+{
+    if (_rewardImage)
+        _rewardImage->run(call([this](Node& reward) {
+            reward.removeFromParent();
+            _rewardImage = nullptr;
+        }));
+    if (_photoButton)
+        _photoButton->setVisible(true);
+    if (_secondPanel)
+    {
+        _secondPanel->removeFromParent();
+        _secondPanel = nullptr;
+    }
+    if (_hud)
+    {
+        _hud->setPanelPosVisible(true);
+        _hud->setgameBtnVisible(true);
+    }
+    if (player().getisCompleteMission())
+        showReporterAction();
+    if (BgForm* bg = background())
+        bg->setJiesuanBg(backdrop, false);
+}

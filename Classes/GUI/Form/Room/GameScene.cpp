@@ -5,6 +5,7 @@
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Room/BgForm.h"
+#include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
@@ -161,6 +162,8 @@ void GameScene::restartFinishedRoom(Form* room)
     if (!form)
         return;
     form->removeResultScreen();
+    if (auto* dress = dynamic_cast<DressForm*>(form))
+        dress->rest();
 }
 
 void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)
