@@ -208,6 +208,10 @@ public:
 protected:
     /// Places a tool in the table at its id.
     void setItem(int id, ItemBase* item);
+    /// The moment a photo is taken: a white flash over the room fades, and then `afterwards` runs.
+    void flashThen(std::function<void()> afterwards);
+    /// Puts a photo or a cover on the running play scene, when one came.
+    static void openOnPlayScene(Form* picture);
 
     // ---- The room's own state, which the rooms set.
 
