@@ -22,7 +22,8 @@ MagazineForm* MagazineForm::createInst(Form* background, Form* girl)
     return create<MagazineForm>(background, girl);
 }
 
-MagazineForm::MagazineForm(Form* background, Form* girl) : PictureForm(WINDOW_ID_MAGAZINE, background, girl) {}
+MagazineForm::MagazineForm(Form* background, Form* girl) : PictureForm(WINDOW_ID_MAGAZINE, background, girl)
+{}
 
 void MagazineForm::findOwnNodes()
 {

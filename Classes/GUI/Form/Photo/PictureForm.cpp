@@ -26,7 +26,7 @@ constexpr int photoZOrder = -1;
 constexpr const char* flushTimer = "flush";
 
 /// The girl's lines when the picture comes up, picked at random.
-constexpr RES_SOUND_ID happyLines[] = {RES_SOUND_ID_GREAT, RES_SOUND_ID_I_LOVE_IT,  RES_SOUND_ID_COOL,
+constexpr RES_SOUND_ID happyLines[] = {RES_SOUND_ID_GREAT, RES_SOUND_ID_I_LOVE_IT, RES_SOUND_ID_COOL,
                                        RES_SOUND_ID_GOOD,  RES_SOUND_ID_ITS_GREAT, RES_SOUND_ID_ITS_PERFECT};
 
 Size wholeWindow(Size window)
@@ -179,7 +179,8 @@ void PictureForm::onCloseButtonClicked(Widget&, TouchPhase phase)
     _closeButton->setTouchable(false);
     Node* body = closingBody();
     body->stopAllActions();
-    body->run(sequence(backIn(scaleTo(closeSeconds, closedScale)), call([this] { onCloseButtonCallback(); })));
+    body->run(
+        sequence(backIn(scaleTo(closeSeconds, closedScale)), call([this] { onCloseButtonCallback(); })));
 }
 
 void PictureForm::onCloseButtonCallback()

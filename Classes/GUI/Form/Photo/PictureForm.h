@@ -3,8 +3,8 @@
 #include "Classes/GUI/Form/Form.h"
 #include "Classes/GUI/Form/Photo/PictureKeeper.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Render/RenderTexture.h"
 #include "Engine/Input/Touch.h"
+#include "Engine/Render/RenderTexture.h"
 
 namespace engine
 {
@@ -14,8 +14,9 @@ class Sprite;
 } // namespace engine
 
 /// The base of the photo and the magazine cover: composes the room's background, the girl and the game's
-/// logo into one picture, shows it in the layout's frame, keeps it in the host's picture folder on request and
-/// hands it to the host's mail. The two differ in their layout, in where the logo stands and in what is saved.
+/// logo into one picture, shows it in the layout's frame, keeps it in the host's picture folder on request
+/// and hands it to the host's mail. The two differ in their layout, in where the logo stands and in what is
+/// saved.
 class PictureForm : public Form
 {
 public:

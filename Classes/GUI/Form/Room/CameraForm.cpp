@@ -4,8 +4,8 @@
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
-#include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Photo/MagazineForm.h"
+#include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/UIFactory.h"
@@ -152,7 +152,7 @@ void CameraForm::buildZoomGauge(Node* shooting)
     {
         _hintHand->setVisible(true);
         _hintHand->run(forever(sequence(moveBy(handStrokeTime, Vec2(0, handStroke)),
-                                              moveBy(handStrokeTime, Vec2(0, -handStroke)))));
+                                        moveBy(handStrokeTime, Vec2(0, -handStroke)))));
     }
 }
 
@@ -162,7 +162,8 @@ void CameraForm::RefreshBackgroundImage(int subMenuId)
     BgForm* background = openBackground();
     if (!entry || !background)
         return;
-    background->RefreshBackground(entry->getSImage() + studioPictureEnd, entry->getSImage() + shootingPictureEnd);
+    background->RefreshBackground(entry->getSImage() + studioPictureEnd,
+                                  entry->getSImage() + shootingPictureEnd);
 }
 
 void CameraForm::onDanfanButtonClicked(Widget&, TouchPhase phase)
@@ -241,7 +242,8 @@ void CameraForm::onScrollJiaojuEvent(ScrollEvent event)
         {
             SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_NIUJINGTOU, true);
             _zoomSoundPlaying = true;
-            timers().every(stopCheckTimer, stopCheckInterval, [this](float seconds) { judgeScrollStop(seconds); });
+            timers().every(stopCheckTimer, stopCheckInterval,
+                           [this](float seconds) { judgeScrollStop(seconds); });
         }
     }
     _pointerPosition = pointerOnScale();

@@ -13,7 +13,8 @@ enum class ScrollEvent;
 class CameraForm : public GameForm
 {
 public:
-    /// Where the pointer stands on the scale at the far end of the zoom, and how far it travels to the near end.
+    /// Where the pointer stands on the scale at the far end of the zoom, and how far it travels to the near
+    /// end.
     static constexpr float zoomScaleFar = 54;
     static constexpr float zoomScaleTravel = 145;
     /// How much larger the shooting backdrop is at the near end.
