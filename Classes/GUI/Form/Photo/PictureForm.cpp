@@ -55,7 +55,7 @@ bool PictureForm::init()
     findOwnNodes();
     bindButtons();
 
-    _renderTarget = make<RenderTexture>(wholeWindow(_windowSize));
+    _renderTarget = make<RenderTexture>(wholeWindow(_windowSize), pictureDensity());
     addPictureImg();
     CameraFinishRandomPlaySound();
     showPopAD(0.5f, false);
@@ -135,7 +135,7 @@ void PictureForm::fitInto(Sprite& sprite, Size box, Vec2 middle)
 
 RenderTexture* PictureForm::capture(Node& node) const
 {
-    auto* picture = create<RenderTexture>(wholeWindow(_windowSize));
+    auto* picture = create<RenderTexture>(wholeWindow(_windowSize), pictureDensity());
     picture->clear();
     picture->draw(node);
     return picture;
