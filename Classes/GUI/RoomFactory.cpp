@@ -2,6 +2,7 @@
 #include "Classes/GUI/Form/Photo/PhotoForm.h"
 #include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/CameraForm.h"
+#include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -34,8 +35,7 @@ GameForm* UIFactory::showMakeupForm()
 
 GameForm* UIFactory::showDressForm()
 {
-    static bool said = false;
-    return roomToCome("dress-up room", said);
+    return openOnce<DressForm>(WINDOW_ID_DRESS);
 }
 
 GameForm* UIFactory::showCameraForm()

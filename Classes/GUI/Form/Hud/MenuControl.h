@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Classes/Entity/GameTypes.h"
 #include "Classes/GUI/BaseControl.h"
 #include "Classes/GUI/Form/Dialog/AlertHandler.h"
+#include "Classes/GUI/WindowId.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Input/Touch.h"
 
@@ -95,6 +97,8 @@ private:
 
     void findNodes();
     void bindButton(engine::Widget* button, Handler handler);
+    /// The to-make-up and to-dress buttons: the girl goes to `room`, whose screen starts again when finished.
+    void goToRoom(EGameRoom room, WINDOW_ID screen);
     void playSparkles(engine::Node* owner);
     void showGold(int gold);
     void buildTreasureBox();

@@ -45,17 +45,6 @@ bool inPlayScene()
     return SceneManager::instance()->getCurrSceneID() == ESceneID_Game;
 }
 
-/// The room screen that the play scene shows, or null.
-Form* currentRoom()
-{
-    if (playSceneHooks().shownRoom)
-        return playSceneHooks().shownRoom();
-    for (WINDOW_ID id : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS, WINDOW_ID_CAMERA})
-        if (Form* room = UIManager::instance()->findForm(id))
-            return room;
-    return nullptr;
-}
-
 /// Where the bar opens the settings and the store: the scene last switched to, or else the one that runs.
 Scene* currentScene()
 {
@@ -103,17 +92,18 @@ void changeRoom(EGameRoom room)
         logWarning("The HUD cannot change rooms: the play scene has not given it the way");
 }
 
-/// A finished room is started again when the girl comes back to it.
-bool restartIfFinished(WINDOW_ID id)
+/// A finished room is started again when the girl comes back to it, as a whole new go: its result screen
+/// goes, so that finishing it again shows a new one.
+void restartIfFinished(WINDOW_ID id)
 {
     Form* room = UIManager::instance()->findForm(id);
     if (!room || !room->findByTag(resultScreenTag))
-        return false;
+        return;
     if (playSceneHooks().restartRoom)
         playSceneHooks().restartRoom(room);
     else
         logWarning("The HUD cannot start room {} again: the play scene has not given it the way", int(id));
-    return true;
+    room->removeChildByTag(resultScreenTag);
 }
 
 } // namespace
@@ -165,27 +155,22 @@ void MenuControl::ongameButtonClicked(Widget&, TouchPhase phase)
 
 void MenuControl::onToDressButtonClicked(Widget& sender, TouchPhase phase)
 {
-    pressThen(sender, phase, [&] {
-        if (!inPlayScene())
-            return;
-        const Ptr<MenuControl> self(this);
-        changeRoom(EGameRoom_Dress);
-        restartIfFinished(WINDOW_ID_DRESS);
-    });
+    pressThen(sender, phase, [&] { goToRoom(EGameRoom_Dress, WINDOW_ID_DRESS); });
 }
 
 void MenuControl::onToMakeupButtonClicked(Widget& sender, TouchPhase phase)
 {
-    pressThen(sender, phase, [&] {
-        if (!inPlayScene())
-            return;
-        const Ptr<MenuControl> self(this);
-        changeRoom(EGameRoom_Makeup);
-        // The make-up room's result screen goes with its restart.
-        if (restartIfFinished(WINDOW_ID_MAKEUP))
-            if (Form* room = UIManager::instance()->findForm(WINDOW_ID_MAKEUP))
-                room->removeChildByTag(resultScreenTag);
-    });
+    pressThen(sender, phase, [&] { goToRoom(EGameRoom_Makeup, WINDOW_ID_MAKEUP); });
+}
+
+// The bar goes with the room that it leaves, before the button has finished with it.
+void MenuControl::goToRoom(EGameRoom room, WINDOW_ID screen)
+{
+    if (!inPlayScene())
+        return;
+    const Ptr<MenuControl> self(this);
+    changeRoom(room);
+    restartIfFinished(screen);
 }
 
 void MenuControl::onToCameraButtonClicked(Widget& sender, TouchPhase phase)
@@ -193,6 +178,8 @@ void MenuControl::onToCameraButtonClicked(Widget& sender, TouchPhase phase)
     pressThen(sender, phase, [&] {
         if (!inPlayScene())
             return;
+        // Entering the studio ends the room that this bar belongs to.
+        const Ptr<MenuControl> self(this);
         changeRoom(EGameRoom_Camera);
         saveBool(keys::cameraVisited, true);
     });
@@ -203,7 +190,7 @@ void MenuControl::onLeftButtonClicked(Widget& sender, TouchPhase phase)
     pressThen(sender, phase, [&] {
         if (!inPlayScene())
             return;
-        if (Form* room = currentRoom())
+        if (Form* room = shownRoomScreen())
             room->LeftBtnCallBackFunc();
     });
 }
@@ -214,7 +201,7 @@ void MenuControl::onRightButtonClicked(Widget&, TouchPhase phase)
     if (phase == TouchPhase::Began)
         clickSound();
     else if (phase == TouchPhase::Ended && inPlayScene())
-        if (Form* room = currentRoom())
+        if (Form* room = shownRoomScreen())
             room->RightBtnCallBackFunc();
 }
 

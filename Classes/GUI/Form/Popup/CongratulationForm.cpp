@@ -3,6 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
@@ -54,21 +55,19 @@ float pictureScale(int id)
     }
 }
 
-/// The HUD bar of the room screen that the play scene shows, if there is one.
+/// The HUD bar of the room screen that the play scene shows, if there is one. The make-up and dress-up rooms
+/// stay open behind each other, and only the shown one's bar is seen.
 MenuControl* currentRoomBar()
 {
     if (SceneManager::instance()->getCurrSceneID() != ESceneID_Game)
         return nullptr;
-    for (const WINDOW_ID room : {WINDOW_ID_SPA, WINDOW_ID_MAKEUP, WINDOW_ID_DRESS, WINDOW_ID_CAMERA})
+    Form* screen = shownRoomScreen();
+    if (!screen)
+        return nullptr;
+    for (const Ptr<Node>& child : screen->children())
     {
-        Form* screen = UIManager::instance()->findForm(room);
-        if (!screen)
-            continue;
-        for (const Ptr<Node>& child : screen->children())
-        {
-            if (auto* bar = dynamic_cast<MenuControl*>(child.get()))
-                return bar;
-        }
+        if (auto* bar = dynamic_cast<MenuControl*>(child.get()))
+            return bar;
     }
     return nullptr;
 }

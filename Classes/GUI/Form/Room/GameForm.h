@@ -190,6 +190,9 @@ public:
     void playCompleteAction(engine::Payload) {}
     /// The result screen, or null.
     engine::Node* getResultScreen() const;
+    /// Takes the result screen away, with what points into it, so that the room's next finish builds a new
+    /// one.
+    void removeResultScreen();
     int getReward() const { return _reward; }
     int getCoinCount() const { return _coinCount; }
 
@@ -212,6 +215,9 @@ protected:
     void flashThen(std::function<void()> afterwards);
     /// Puts a photo or a cover on the running play scene, when one came.
     static void openOnPlayScene(Form* picture);
+    /// After the payout: the reward goes, the photo button shows, the HUD comes back, the reporter comes up
+    /// for a met wish, and the room's result backdrop makes way for the room.
+    void leaveResultInView(int backdrop);
 
     // ---- The room's own state, which the rooms set.
 

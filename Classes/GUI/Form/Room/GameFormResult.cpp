@@ -111,6 +111,38 @@ Node* GameForm::getResultScreen() const
     return findByTag(resultTag);
 }
 
+void GameForm::removeResultScreen()
+{
+    Node* screen = getResultScreen();
+    if (!screen)
+        return;
+    // The coin counter of the last payout is the room's own, not the screen's, and stays.
+    const auto inScreen = [screen](const Node* node) {
+        for (; node; node = node->parent())
+            if (node == screen)
+                return true;
+        return false;
+    };
+    if (inScreen(_coinCounterPanel))
+    {
+        _coinCounterPanel = nullptr;
+        _coinCounterLabel = nullptr;
+    }
+    _reporter = nullptr;
+    _rewardImage = nullptr;
+    _rewardGold = nullptr;
+    _getButton = nullptr;
+    _doubleButton = nullptr;
+    _secondPanel = nullptr;
+    _continueButton = nullptr;
+    _photoButton = nullptr;
+    _coinsLabel = nullptr;
+    _socialButton = nullptr;
+    _waitingForDoubleVideo = false;
+    _photoButtonReady = true;
+    removeChild(screen);
+}
+
 void GameForm::ShowJiesuanForm()
 {
     KivSDK::instance()->hideBannerAD();
@@ -454,4 +486,29 @@ void GameForm::hideReporterAction(float)
 {
     if (_reporter)
         _reporter->run(moveTo(reporterMoveSeconds, reporterAway()));
+}
+
+void GameForm::leaveResultInView(int backdrop)
+{
+    if (_rewardImage)
+        _rewardImage->run(call([this](Node& reward) {
+            reward.removeFromParent();
+            _rewardImage = nullptr;
+        }));
+    if (_photoButton)
+        _photoButton->setVisible(true);
+    if (_secondPanel)
+    {
+        _secondPanel->removeFromParent();
+        _secondPanel = nullptr;
+    }
+    if (_hud)
+    {
+        _hud->setPanelPosVisible(true);
+        _hud->setgameBtnVisible(true);
+    }
+    if (player().getisCompleteMission())
+        showReporterAction();
+    if (BgForm* bg = background())
+        bg->setJiesuanBg(backdrop, false);
 }

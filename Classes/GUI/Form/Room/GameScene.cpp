@@ -5,6 +5,7 @@
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Room/BgForm.h"
+#include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
@@ -139,11 +140,30 @@ bool GameScene::init()
 
 void GameScene::placeHooks()
 {
-    // Only the make-up and dress-up rooms start again after their result, and they come later: until then
-    // the HUD bar has no way to restart a room, and says so.
     playSceneHooks().changeRoom = [this](EGameRoom room) { ExChangeAndBgAndGameForm(room); };
-    playSceneHooks().shownRoom = [this]() -> Form* { return _gameForm; };
+    playSceneHooks().restartRoom = [](Form* room) { restartFinishedRoom(room); };
+    playSceneHooks().shownRoom = [this]() -> Form* { return shownRoom(); };
     hooksOwner = this;
+}
+
+// Asked of the scene's children rather than of the field, which a room taken away behind the scene's back
+// would leave pointing at nothing.
+GameForm* GameScene::shownRoom() const
+{
+    for (const Ptr<Node>& child : children())
+        if (auto* room = dynamic_cast<GameForm*>(child.get()); room && room->isVisible())
+            return room;
+    return nullptr;
+}
+
+void GameScene::restartFinishedRoom(Form* room)
+{
+    auto* form = dynamic_cast<GameForm*>(room);
+    if (!form)
+        return;
+    form->removeResultScreen();
+    if (auto* dress = dynamic_cast<DressForm*>(form))
+        dress->rest();
 }
 
 void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)

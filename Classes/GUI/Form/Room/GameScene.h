@@ -54,6 +54,10 @@ public:
 
 private:
     void placeHooks();
+    /// The room screen among the children that is shown, or null.
+    GameForm* shownRoom() const;
+    /// A finished make-up or dress-up room that the girl comes back to: a whole new go.
+    static void restartFinishedRoom(Form* room);
     void removeTagged(int tag);
     static GameForm* makeRoomForm(EGameRoom room);
     GameForm* enterReusedRoom(EGameRoom room, GameForm* form, bool made);

@@ -258,22 +258,5 @@ void SpaForm::TurnToJiesuanFormFuc()
 
 void SpaForm::moveJiesuanAction()
 {
-    if (_rewardImage)
-        _rewardImage->run(call([this](Node& reward) {
-            reward.removeFromParent();
-            _rewardImage = nullptr;
-        }));
-    if (_photoButton)
-        _photoButton->setVisible(true);
-    if (_secondPanel)
-    {
-        _secondPanel->removeFromParent();
-        _secondPanel = nullptr;
-    }
-    _hud->setPanelPosVisible(true);
-    _hud->setgameBtnVisible(true);
-    if (player().getisCompleteMission())
-        showReporterAction();
-    if (auto* background = dynamic_cast<BgForm*>(UIManager::instance()->findForm(WINDOW_ID_BACKGROUND)))
-        background->setJiesuanBg(jiesuanPanel, false);
+    leaveResultInView(jiesuanPanel);
 }

@@ -187,18 +187,27 @@ TEST_F(Hud, ComingBackToAFinishedRoomStartsItAgain)
     tap(node("Button_tomakeup"));
     EXPECT_THAT(restarted, IsEmpty());
 
-    // A make-up room with its result screen on it.
+    // A make-up or dress-up room with its result screen on it: each is started again, and its result goes.
     room->removeFromParent();
-    class Makeup : public Form
+    class Finished : public Form
     {
     public:
-        Makeup() : Form(WINDOW_ID_MAKEUP) {}
+        explicit Finished(WINDOW_ID id) : Form(id) {}
     };
-    auto* makeup = open(create<Makeup>());
-    makeup->addChild(create<Node>(), 9, 60000);
-    tap(node("Button_tomakeup"));
-    EXPECT_THAT(restarted, ElementsAre(makeup));
-    EXPECT_EQ(makeup->findByTag(60000), nullptr);
+    for (const auto& [id, button] :
+         {std::pair(WINDOW_ID_MAKEUP, "Button_tomakeup"), std::pair(WINDOW_ID_DRESS, "Button_todress")})
+    {
+        restarted.clear();
+        auto* finished = open(create<Finished>(id));
+        finished->addChild(create<Node>(), 9, 60000);
+        // The two buttons stand in one place, and only one shows at a time.
+        bar->setToMakeupBtnVisible(id == WINDOW_ID_MAKEUP);
+        bar->setToDressBtnVisible(id == WINDOW_ID_DRESS);
+        tap(node(button));
+        EXPECT_THAT(restarted, ElementsAre(finished)) << button;
+        EXPECT_EQ(finished->findByTag(60000), nullptr) << button;
+        finished->removeFromParent();
+    }
 }
 
 TEST_F(Hud, OpensTheSettingsOnce)
