@@ -23,6 +23,10 @@ constexpr const char* raysAnimation = "animation";
 /// The result backdrop of the dress-up room, and of every other.
 constexpr int dressJiesuanPanel = 2;
 constexpr int otherJiesuanPanel = 1;
+/// Her soles stand this far below her neck at scale 1 (docs/girl.md); the dress-up room's floor begins this
+/// far above them, so that she stands in the middle of its rug.
+constexpr float solesBelowNeck = 2110;
+constexpr float floorAboveSoles = 118;
 /// How long a photo hides the result backdrop.
 constexpr float photoHideTime = 0.01f;
 
@@ -75,8 +79,20 @@ bool BgForm::init()
         _backgroundImage = _roomPanel->child<Image>("Image_bg");
         if (_room != EGameRoom_Dress)
             addLightRays(_roomPanel);
+        else
+            keepFloorUnderHer(_roomPanel->child<Image>("Image_floor"));
     }
     return true;
+}
+
+void BgForm::keepFloorUnderHer(Node* floor)
+{
+    // The room stretches with the screen's height, but she does not: on a tall screen her feet would float
+    // above its floor. The floor keeps its own height and stands where her soles are.
+    const float stretch = KIV_SCALE_Y;
+    const float soles = KIV_ROLE_VECDRESSPOSFARIN.y * stretch - solesBelowNeck * KIV_ROLE_SCALE_DRESSFARIN;
+    floor->setScale(Vec2(1, 1 / stretch));
+    floor->setPosition(Vec2(floor->position().x, (soles + floorAboveSoles) / stretch));
 }
 
 void BgForm::addLightRays(Node* roomPanel)

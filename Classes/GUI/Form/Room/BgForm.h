@@ -50,6 +50,7 @@ private:
     /// The result backdrop of the room the player is in.
     int jiesuanPanelNumber() const;
     void addLightRays(engine::Node* roomPanel);
+    void keepFloorUnderHer(engine::Node* floor);
 
     engine::Image* _backgroundImage = nullptr;
     engine::Node* _roomPanel = nullptr;
