@@ -7,21 +7,6 @@
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
-#include "Engine/Core/Log.h"
-
-namespace
-{
-
-/// A room that is still to come opens nothing, which is said once.
-GameForm* roomToCome(const char* room, bool& said)
-{
-    if (!said)
-        engine::logWarning("The {} is not built yet, and does not open", room);
-    said = true;
-    return nullptr;
-}
-
-} // namespace
 
 SpaForm* UIFactory::showSpaForm()
 {
