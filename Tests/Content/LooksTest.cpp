@@ -56,7 +56,7 @@ constexpr int earringTool = 38;
 constexpr Vec2 hairMiddle{0, 150};
 constexpr Size hairCanvas{680, 1100};
 constexpr Vec2 earLobe{176, 224};
-constexpr Vec2 ornamentSpot{142, 500};
+constexpr Vec2 ornamentSpot{-142, 500};
 
 bool baked(const std::string& picture)
 {
@@ -161,10 +161,14 @@ TEST(LooksPictures, EveryHairstyleLeavesHerEarsBareAndHoldsAnOrnament)
 {
     // Earrings hang in front of the hair, so no style may cover an ear; an ornament sits on the hair, so
     // every style has hair under it, and over her crown.
+    // Her own tidy hair, which she comes into the room with, among them.
+    std::vector<std::string> styles{"res/makeup/makeup_toufa02.png"};
     for (int id = tools[0].first; id <= tools[0].last; ++id)
+        styles.push_back(fmt::format("res/looks/hair_{}.png", id));
+    for (const std::string& style : styles)
     {
-        SCOPED_TRACE(fmt::format("hairstyle {}", id));
-        const Bitmap hair = bakedPicture(fmt::format("res/looks/hair_{}.png", id));
+        SCOPED_TRACE(style);
+        const Bitmap hair = bakedPicture(style);
         ASSERT_EQ(hair.width(), int(hairCanvas.width));
         for (const float side : {-1.0f, 1.0f})
         {
@@ -200,7 +204,10 @@ TEST_F(Looks, OrnamentAndEarringsAreWornInFrontOfTheHairAtTheirPlaces)
                 EXPECT_TRUE(baked(target->getDefaultPic())) << target->getDefaultPic();
             }
         }
+        // The ornament is drawn for the right of her head and worn, mirrored, on the left.
         EXPECT_EQ(targets[ornamentTool][0]->getMPos(), ornamentSpot);
+        EXPECT_EQ(targets[ornamentTool][0]->getMType(), EGameMonsterType_PairedGarment);
+        EXPECT_EQ(targets[ornamentTool][0]->getMFlag(), 1);
         // One earring on each ear, the left one the right one's mirror; each hook goes at the lobe, 65 below
         // the middle of the canvas.
         std::sort(targets[earringTool].begin(), targets[earringTool].end(),
@@ -226,6 +233,7 @@ class LooksSheet : public GameTest
 protected:
     struct Look
     {
+        // 0 is the tidy hair she comes with.
         int hair;
         int eyes;
         int ornament;
@@ -245,7 +253,8 @@ protected:
         bake::Problems problems;
         const bake::Pieces pieces(sources, problems);
         const std::string layout = pieces.expand(fmt::format(
-            R"({{"root": {{"piece": "girl", "n": {}, "hair": "res/looks/hair_{}.png"}}}})", n, look.hair));
+            R"({{"root": {{"piece": "girl", "n": {}, "hair": "{}"}}}})", n,
+            look.hair ? fmt::format("res/looks/hair_{}.png", look.hair) : "res/makeup/makeup_toufa02.png"));
         const Ptr<Node> girl = Layout::parse(layout)->root().build(director().windowSize());
         for (const char* eye : {"Eyeball_L", "Eyeball_R"})
             static_cast<Image*>(girl->findChild(eye))
@@ -309,6 +318,10 @@ TEST_F(LooksSheet, ContactSheet)
             show(n, lookFor(3 * k + n), {320, 60}, 1.1f);
             EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/looks_girl{}_near{}.png", folder, n, k)));
         }
+        // As she comes into the room, in her own hair.
+        open({640, 960});
+        show(n, {0, 13 + n, 96 + n * 2, 104 + n * 3}, {320, 60}, 1.1f);
+        EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/looks_girl{}_own_hair.png", folder, n)));
     }
     // The icons of the sub-menus on their tiles, a row per tool, and the pictures of the wishes beside them.
     open({640, 960});
