@@ -161,9 +161,11 @@ void GameScene::restartFinishedRoom(Form* room)
     auto* form = dynamic_cast<GameForm*>(room);
     if (!form)
         return;
-    form->removeResultScreen();
+    // The room brings back its tools while its result screen is still there to tidy; then the screen goes,
+    // so that the new go ends with one of its own.
     if (auto* dress = dynamic_cast<DressForm*>(form))
         dress->rest();
+    form->removeResultScreen();
 }
 
 void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)

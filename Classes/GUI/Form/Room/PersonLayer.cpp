@@ -43,6 +43,8 @@ constexpr float bubblePulseTime = 1.0f;
 constexpr float hairFadeIn = 0.8f;
 constexpr float oldHairFadeOut = 1.5f;
 constexpr float moveTime = GameScene::personMoveTime;
+/// Her walk to a place: a new place, walked to or taken at once, ends the walk to the last one.
+constexpr int walkTag = 7001;
 
 Vec2 onScreen(Vec2 design)
 {
@@ -193,6 +195,7 @@ void PersonLayer::setPersonPosition(Vec2 position, float scale)
 {
     for (Node* panel : {_upperPanel, _lowerPanel})
     {
+        panel->stopAction(walkTag);
         panel->setPosition(onScreen(position));
         panel->setScale(scale);
     }
@@ -215,8 +218,11 @@ void PersonLayer::MoveToPersonPosition(Vec2 position, float scale)
             CreatePaoPao(bubblePosition, bubbleScale);
     }
     const Action walk = spawn(moveTo(moveTime, onScreen(position)), scaleTo(moveTime, scale));
-    _upperPanel->run(walk);
-    _lowerPanel->run(walk);
+    for (Node* panel : {_upperPanel, _lowerPanel})
+    {
+        panel->stopAction(walkTag);
+        panel->run(walk, walkTag);
+    }
 }
 
 void PersonLayer::addMonstersToPerson(EGameRoom room)

@@ -68,7 +68,7 @@ TEST_F(Congratulation, ShowsEachKindOfPicture)
         {500, "res/house/house_datoutie_liang.png", 0.8f},
         {600, "res/common/common_button_baoxiang.png", 1},
         {196, "res/items/icon_196.png", 1},
-        {144, "res/items/icon_144.png", 1.8f},
+        {144, "res/clothes/clothes_icon_144.png", 1.8f},
     };
     for (const auto& shown : cases)
     {

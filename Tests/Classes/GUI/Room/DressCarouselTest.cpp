@@ -226,7 +226,8 @@ TEST_F(DressCarousel, AnotherGoStartsWholeOnTheTargetsSheWears)
     ItemBase* newTop = dress()->getItem(40);
     ASSERT_NE(newTop, nullptr);
     EXPECT_EQ(oldTop.get(), nullptr);
-    EXPECT_THAT(newTop->getMonsterWidgets(), ElementsAre(worn));
+    // Beside the garment targets of her own file, the one she had on.
+    EXPECT_THAT(newTop->getMonsterWidgets(), Contains(worn));
     EXPECT_EQ(dress()->getCurrentItem(), newTop);
     // The carousel takes touches again, and finishing shows a new result screen.
     swipe(true);

@@ -1,6 +1,7 @@
 // The girl: her wish bubble, her hair and her face.
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 
+#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -147,4 +148,29 @@ TEST_F(Girl, BeforeAGirlIsChosenTheFirstComes)
     EXPECT_TRUE(
         shows(girl->getUpperPanel()->child<Image>("Image_shangbanshen"), "res/role/girl1_body_up.png"));
     EXPECT_TRUE(shows(girl->getHair(), looseHair));
+}
+
+// A new place ends her walk to the last one, whether she walks to it or is put there: she never ends up where
+// a room that she has left wanted her.
+TEST_F(Girl, ANewPlaceEndsHerWalkToTheLastOne)
+{
+    PersonLayer* girl = openIn(EGameRoom_Dress, EGameRoom_Spa);
+    const Vec2 near{320, 100};
+    const Vec2 far{320, 700};
+    for (const bool walks : {false, true})
+    {
+        girl->setPersonPosition(Vec2(320, 400), 0.5f);
+        girl->MoveToPersonPosition(near, 1.0f);
+        game->wait(0.1);
+        if (walks)
+            girl->MoveToPersonPosition(far, 0.25f);
+        else
+            girl->setPersonPosition(far, 0.25f);
+        game->wait(0.5);
+        for (Node* panel : {girl->getUpperPanel(), girl->getLowerPanel()})
+        {
+            EXPECT_EQ(panel->scale(), Vec2(0.25f)) << walks;
+            EXPECT_NEAR(panel->position().y, far.y * KIV_SCALE_Y, 0.01) << walks;
+        }
+    }
 }

@@ -14,16 +14,6 @@ namespace
 
 class PlayScene : public RoomTest
 {
-protected:
-    /// How many targets stand on the girl.
-    static int targetsOnGirl()
-    {
-        int count = 0;
-        for (Node* panel : {girl()->getUpperPanel(), girl()->getLowerPanel()})
-            for (const Ptr<Node>& child : panel->children())
-                count += dynamic_cast<MonsterBase*>(child.get()) != nullptr;
-        return count;
-    }
 };
 
 } // namespace

@@ -39,6 +39,16 @@ protected:
     static PersonLayer* girl() { return dynamic_cast<PersonLayer*>(find(WINDOW_ID_PERSON)); }
     static BgForm* background() { return dynamic_cast<BgForm*>(find(WINDOW_ID_BACKGROUND)); }
 
+    /// How many targets stand on the girl.
+    static int targetsOnGirl()
+    {
+        int count = 0;
+        for (engine::Node* panel : {girl()->getUpperPanel(), girl()->getLowerPanel()})
+            for (const engine::Ptr<engine::Node>& child : panel->children())
+                count += dynamic_cast<MonsterBase*>(child.get()) != nullptr;
+        return count;
+    }
+
     /// The names of the sounds started since this was last asked.
     std::vector<std::string> sounds() { return game->sounds().takeStarted(); }
 };
