@@ -1,4 +1,7 @@
+#include "Classes/GUI/Form/Photo/MagazineForm.h"
+#include "Classes/GUI/Form/Photo/PhotoForm.h"
 #include "Classes/GUI/Form/Room/BgForm.h"
+#include "Classes/GUI/Form/Room/CameraForm.h"
 #include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
@@ -37,8 +40,17 @@ GameForm* UIFactory::showDressForm()
 
 GameForm* UIFactory::showCameraForm()
 {
-    static bool said = false;
-    return roomToCome("photo studio", said);
+    return openOnce<CameraForm>(WINDOW_ID_CAMERA);
+}
+
+MagazineForm* UIFactory::showMagazineForm(Form* background, Form* person)
+{
+    return openOnce<MagazineForm>(WINDOW_ID_MAGAZINE, background, person);
+}
+
+PhotoForm* UIFactory::showPhotoForm(Form* background, Form* person)
+{
+    return openOnce<PhotoForm>(WINDOW_ID_PHOTO, background, person);
 }
 
 PersonLayer* UIFactory::showPersonForm(EGameRole role)

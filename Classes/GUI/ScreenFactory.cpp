@@ -40,8 +40,3 @@ Form* UIFactory::showLuckyForm()
 {
     return nullptr;
 }
-
-Form* UIFactory::showPhotoForm(Form*, Form*)
-{
-    return nullptr;
-}

@@ -23,6 +23,8 @@ struct MessageBoxArg;
 class DialogBase;
 class SpaForm;
 class GameForm;
+class MagazineForm;
+class PhotoForm;
 class PersonLayer;
 class BgForm;
 
@@ -44,15 +46,17 @@ public:
     Form* showStoreForm();
     /// The lucky draw. It is not built yet, so nothing opens.
     Form* showLuckyForm();
-    /// The photo of the girl before the room's background. It is not built yet, so nothing opens.
-    Form* showPhotoForm(Form* background, Form* person);
 
     // ---- The play scene's (RoomFactory.cpp)
     SpaForm* showSpaForm();
-    /// The make-up room, the dress-up room and the studio are not built yet: these open nothing.
+    /// The make-up room and the dress-up room are not built yet: these open nothing.
     GameForm* showMakeupForm();
     GameForm* showDressForm();
     GameForm* showCameraForm();
+    /// The magazine cover of a studio shot, and the plain photo of the result screen: the room's background
+    /// and the girl, composed.
+    MagazineForm* showMagazineForm(Form* background, Form* person);
+    PhotoForm* showPhotoForm(Form* background, Form* person);
     /// The girl, dressed as the record of her role says.
     PersonLayer* showPersonForm(EGameRole role);
     BgForm* showBackgroundForm(EGameRoom room);

@@ -150,8 +150,8 @@ int BgForm::jiesuanPanelNumber() const
 
 RenderTexture* BgForm::getPictureRender()
 {
-    auto* picture =
-        create<RenderTexture>(Size{std::floor(_windowSize.width), std::floor(_windowSize.height)});
+    auto* picture = create<RenderTexture>(Size{std::floor(_windowSize.width), std::floor(_windowSize.height)},
+                                          pictureDensity());
     const int panel = jiesuanPanelNumber();
     if (_jiesuanShown)
         setJiesuanBGVisual(panel, false);

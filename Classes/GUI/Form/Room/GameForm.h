@@ -211,6 +211,10 @@ public:
 protected:
     /// Places a tool in the table at its id.
     void setItem(int id, ItemBase* item);
+    /// The moment a photo is taken: a white flash over the room fades, and then `afterwards` runs.
+    void flashThen(std::function<void()> afterwards);
+    /// Puts a photo or a cover on the running play scene, when one came.
+    static void openOnPlayScene(Form* picture);
     /// After the payout: the reward goes, the photo button shows, the HUD comes back, the reporter comes up
     /// for a met wish, and the room's result backdrop makes way for the room.
     void leaveResultInView(int backdrop);

@@ -5,6 +5,7 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Photo/PhotoForm.h"
 #include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
@@ -379,19 +380,30 @@ void GameForm::onCameraButtonClicked(Widget&, TouchPhase phase)
         return;
     _photoButtonReady = false;
     SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_CAMERA);
+    flashThen([this] { cameraCallback(); });
+}
+
+void GameForm::flashThen(std::function<void()> afterwards)
+{
     auto* flash = create<ColorLayer>(Color{255, 255, 255, 255});
     flash->setSize(director().windowSize());
     flash->setPosition({0, 0});
     addChild(flash, flashZOrder, flashTag);
-    flash->run(sequence(fadeOut(photoFlashFade), delay(photoFlashPause), call([this] { cameraCallback(); })));
+    flash->run(sequence(fadeOut(photoFlashFade), delay(photoFlashPause), call(std::move(afterwards))));
+}
+
+void GameForm::openOnPlayScene(Form* picture)
+{
+    if (picture)
+        if (Scene* running = director().runningScene())
+            running->addChild(picture, photoFormZ);
 }
 
 void GameForm::cameraCallback()
 {
     removeChildByTag(flashTag);
     if (auto* scene = dynamic_cast<GameScene*>(SceneManager::instance()->getCurrScene()))
-        if (Form* photo = UIFactory::instance()->showPhotoForm(scene->getBgForm(), scene->getPersonLayer()))
-            scene->addChild(photo, photoFormZ);
+        openOnPlayScene(UIFactory::instance()->showPhotoForm(scene->getBgForm(), scene->getPersonLayer()));
     _photoButtonReady = true;
 }
 

@@ -379,8 +379,8 @@ void PersonLayer::showClearFaceEffect()
 
 RenderTexture* PersonLayer::getPictureRender()
 {
-    auto* picture =
-        create<RenderTexture>(Size{std::floor(_windowSize.width), std::floor(_windowSize.height)});
+    auto* picture = create<RenderTexture>(Size{std::floor(_windowSize.width), std::floor(_windowSize.height)},
+                                          pictureDensity());
     picture->clear();
     picture->draw(*_root);
     return picture;
