@@ -266,10 +266,10 @@ TEST_F(PictureFormTest, WithoutABackgroundNothingIsComposedOrKept)
     EXPECT_TRUE(filesIn(pictures.path()).empty());
 }
 
-// The result screen's camera flashes and opens the plain photo of the room, once however quickly it is
-// pressed again.
 using ResultPhoto = RoomTest;
 
+// The result screen's camera flashes and opens the plain photo of the room, once however quickly it is
+// pressed again.
 TEST_F(ResultPhoto, TheCameraOpensThePhotoOnce)
 {
     enterRoom(EGameRoom_Spa);
