@@ -149,6 +149,7 @@ TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
     }
     EXPECT_EQ(room()->getCurrentPage(), MakeupForm::pageCount - 1);
     ASSERT_NE(UIManager::instance()->findForm(WINDOW_ID_WELLDONE), nullptr);
+    const Ptr<MonsterBase> lips(room()->getItem(28)->getMonsterWidgets().front());
     const int goldBefore = player().getCurrGold();
     robot.play("tap Button_next\nwait 1.5");
     EXPECT_EQ(room()->getCurrentPage(), MakeupForm::finishedPage);
@@ -157,6 +158,13 @@ TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
     shot("result");
     robot.play("tap Button_get\nwait 6");
     EXPECT_GT(player().getCurrGold(), goldBefore);
+
+    // Her lipstick goes with her into the dress-up room.
+    robot.play("tap Button_todress\nwait 3");
+    ASSERT_EQ(player().getCurrRoomType(), EGameRoom_Dress);
+    EXPECT_NE(lips->parent(), nullptr);
+    EXPECT_TRUE(lips->isVisible());
+    EXPECT_TRUE(lips->getCurrMonsterGraphicsNotZeroPixel());
     EXPECT_TRUE(robot.game().sounds().loops().empty());
 }
 
