@@ -120,7 +120,8 @@ protected:
 
 // Every make-up tool, used on the girl by real touches, completes: the choices from the shelf, the paints by
 // a scribble over her face and the removers by wiping; the last page's arrow leads through the well-done
-// panel to the result screen, which pays for them and opens the dress-up room.
+// panel to the result screen, which pays for them and opens the dress-up room, where what she was given stays
+// on her.
 TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
 {
     enterRoom();
