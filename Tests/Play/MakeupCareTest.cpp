@@ -190,6 +190,26 @@ TEST_P(MakeupCare, ARemoverTakesThePaintOff)
     EXPECT_FALSE(lips->getCurrMonsterGraphicsNotZeroPixel());
 }
 
+// A child does not paint row by row: four loose sweeps over the place cover her face with powder, her lids
+// with shadow, her lips with lipstick and her cheeks with face paint.
+TEST_P(MakeupCare, ALooseScribbleOfAFewSecondsCoversAPaint)
+{
+    enterRoom();
+    for (const auto& [page, id] : {std::pair(1, 22), {2, 25}, {4, 28}, {5, 29}})
+    {
+        while (room()->getCurrentPage() < page)
+            robot.play("tap Button_right\nwait 0.8");
+        ItemBase* tool = room()->getItem(id);
+        ASSERT_EQ(tool->getMonsterWidgets().size(), 1u) << id;
+        const Rect box = targetsBox(*tool);
+        Finger finger(robot.game(), *tool);
+        finger.down();
+        finger.scribble(box, box.size.height / 4);
+        finger.up();
+        EXPECT_EQ(player().getItemUse(id), EItemUseType_Complete) << "tool " << id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachGirlAndScreen, MakeupCare,
                          testing::Values(Visit{0, {640, 960}}, Visit{1, {640, 960}}, Visit{2, {640, 960}},
                                          Visit{1, {1080, 2400}}));
