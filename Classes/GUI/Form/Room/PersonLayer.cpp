@@ -162,6 +162,10 @@ void PersonLayer::RefreshRole()
     _closedEyeLeft->setPosition(role->getCloseEyeLeftPos());
     _closedEyeRight->setPosition(role->getCloseEyeRightPos());
     loadPicture(_lowerBody, role->getBody_downImg());
+    // Her vest and shorts are drawn in her own colours, beside her other pictures.
+    const std::string own = "res/role/girl" + std::to_string(role->getID() + 1);
+    loadPicture(_defaultTop, own + "_shangyi.png");
+    loadPicture(_defaultSkirt, own + "_qunzi.png");
     loadPicture(_hair,
                 player().getCurrRoomType() == EGameRoom_Spa ? role->getSpa_ToufaImg() : role->getToufaImg());
 }
@@ -179,8 +183,9 @@ bool PersonLayer::bubbleGeometry(EGameRoom room, Vec2& position, float& scale)
         scale = 1.2f;
         return true;
     case EGameRoom_Dress:
-        position = {-370, 600};
-        scale = 2.0f;
+        // At her left shoulder: seen far, her head is just under the HUD's buttons.
+        position = {-560, 300};
+        scale = 2.8f;
         return true;
     default:
         return false;

@@ -30,13 +30,6 @@ protected:
         game->wait(1);
         sounds();
     }
-    void TearDown() override
-    {
-        // Choices that the wardrobe has not drawn yet have no records; any other error still fails.
-        for (const std::string& error : errors.take())
-            EXPECT_THAT(error, HasSubstr("RefreshSubMenu"));
-        RoomTest::TearDown();
-    }
 
     static DressForm* dress() { return dynamic_cast<DressForm*>(find(WINDOW_ID_DRESS)); }
     static Image* picture(int place) { return dress()->getPicture(place); }
@@ -170,7 +163,7 @@ TEST_F(DressCarousel, TheNecklaceAndTheTiaraBringHerNearAndTheRestShowHerWhole)
         const float scale = near ? KIV_ROLE_SCALE_DRESSNEAR : KIV_ROLE_SCALE_DRESSFARIN;
         EXPECT_FLOAT_EQ(girl()->getLowerPanel()->scale().x, scale) << index;
         EXPECT_FLOAT_EQ(girl()->getUpperPanel()->scale().x, scale) << index;
-        EXPECT_EQ(girl()->getPaoPao()->position(), near ? Vec2(-150, 600) : Vec2(-370, 600)) << index;
+        EXPECT_EQ(girl()->getPaoPao()->position(), near ? Vec2(-150, 600) : Vec2(-560, 300)) << index;
     }
 }
 
