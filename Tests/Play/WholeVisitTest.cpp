@@ -1,3 +1,4 @@
+#include "CareSupport.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
@@ -51,25 +52,12 @@ PersonLayer* girl()
 // Carries a tool from its place over each of its targets, scribbling over each as a child would, and lets go.
 void useTool(HeadlessEngine& game, ItemBase& tool)
 {
-    const Image* picture = tool.getToolImage();
-    const Vec2 home = picture->worldPosition();
-    const Vec2 reach = picture->toWorld(tool.getItem()->getTrigger().center()) - home;
-    game.down(home);
-    game.step();
+    Finger finger(game, tool);
+    finger.down();
     for (const MonsterBase* target : tool.getMonsterWidgets())
-    {
-        if (!target->getImage())
-            continue;
-        const Rect box = target->getImage()->worldBox();
-        bool rightwards = true;
-        for (float y = box.minY() + 8; y < box.maxY(); y += 16, rightwards = !rightwards)
-        {
-            game.moveTo(Vec2(rightwards ? box.minX() : box.maxX(), y) - reach, 0.1);
-            game.moveTo(Vec2(rightwards ? box.maxX() : box.minX(), y) - reach, 0.3);
-        }
-    }
-    game.up();
-    game.wait(0.8);
+        if (target->getImage())
+            finger.scribble(target->getImage()->worldBox(), 16);
+    finger.up();
 }
 
 // Picks a choice of the sub-menu that is shown by a tap on its icon.
