@@ -161,9 +161,12 @@ TEST_F(Accessories, ContactSheet)
     bake::Problems problems;
     const bake::Pieces pieces(sources, problems);
 
-    const auto dressed = [&](Node* stage, int n, size_t look, Vec2 neck, float scale) {
+    // The n-th girl in the n-th choice of every tool and, when one is given, in one of the hairstyles.
+    const auto dressed = [&](Node* stage, int n, size_t look, Vec2 neck, float scale, int hairstyle = 0) {
+        const std::string hair =
+            hairstyle ? fmt::format(R"(, "hair": "{}")", choice(hairstyle)->getSImage()) : "";
         const std::string layout =
-            pieces.expand(fmt::format(R"({{"root": {{"piece": "girl", "n": {}}}}})", n));
+            pieces.expand(fmt::format(R"({{"root": {{"piece": "girl", "n": {}{}}}}})", n, hair));
         const Ptr<Node> girl = Layout::parse(layout)->root().build(director().windowSize());
         girl->setPosition(neck);
         girl->setScale(scale);
@@ -222,7 +225,8 @@ TEST_F(Accessories, ContactSheet)
         EXPECT_TRUE(game->screenshot().savePng(fmt::format("{}/accessories_far_girl{}.png", folder, n)));
 
         // Near: her head, neck and hands, at about the scale of the room's near view, four looks a sheet.
-        for (const size_t first : {0u, 4u})
+        // Each near look has a hairstyle of its own, so that every style is seen under a crown and glasses.
+        for (const size_t first : {0u, 4u, 8u})
         {
             setting.size = {1800, 1060};
             launch();
@@ -231,7 +235,7 @@ TEST_F(Accessories, ContactSheet)
                 dressed(
                     stage, n, look,
                     {window().width * (float(look - first) + 0.5f) / 4, window().height - 20 - 800 * near},
-                    near);
+                    near, int(look) + 1);
             EXPECT_TRUE(game->screenshot().savePng(
                 fmt::format("{}/accessories_near_girl{}_{}.png", folder, n, first / 4 + 1)));
         }

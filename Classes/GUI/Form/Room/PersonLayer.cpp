@@ -162,6 +162,10 @@ void PersonLayer::RefreshRole()
     _closedEyeLeft->setPosition(role->getCloseEyeLeftPos());
     _closedEyeRight->setPosition(role->getCloseEyeRightPos());
     loadPicture(_lowerBody, role->getBody_downImg());
+    // Her vest and shorts are drawn in her own colours, beside her other pictures.
+    const std::string own = "res/role/girl" + std::to_string(role->getID() + 1);
+    loadPicture(_defaultTop, own + "_shangyi.png");
+    loadPicture(_defaultSkirt, own + "_qunzi.png");
     loadPicture(_hair,
                 player().getCurrRoomType() == EGameRoom_Spa ? role->getSpa_ToufaImg() : role->getToufaImg());
 }

@@ -30,13 +30,6 @@ protected:
         game->wait(1);
         sounds();
     }
-    void TearDown() override
-    {
-        // Choices that the wardrobe has not drawn yet have no records; any other error still fails.
-        for (const std::string& error : errors.take())
-            EXPECT_THAT(error, HasSubstr("RefreshSubMenu"));
-        RoomTest::TearDown();
-    }
 
     static DressForm* dress() { return dynamic_cast<DressForm*>(find(WINDOW_ID_DRESS)); }
     static Image* picture(int place) { return dress()->getPicture(place); }
