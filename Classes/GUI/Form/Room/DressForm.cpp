@@ -43,11 +43,12 @@ constexpr int outerZOrder = 1;
 /// How far the current tool stands above the others.
 constexpr int currentToolRaise = 10;
 
-/// The request bubble over the girl, near and far.
+/// The request bubble beside the girl, near and far. Seen far, her head is just under the HUD's buttons, so
+/// the bubble stands lower, at her left shoulder, where the buttons leave it in view.
 constexpr Vec2 nearBubblePosition{-150, 600};
 constexpr float nearBubbleScale = 1.3f;
-constexpr Vec2 farBubblePosition{-370, 600};
-constexpr float farBubbleScale = 2.0f;
+constexpr Vec2 farBubblePosition{-560, 300};
+constexpr float farBubbleScale = 2.8f;
 
 std::string numbered(const char* prefix, int n)
 {

@@ -183,8 +183,9 @@ bool PersonLayer::bubbleGeometry(EGameRoom room, Vec2& position, float& scale)
         scale = 1.2f;
         return true;
     case EGameRoom_Dress:
-        position = {-370, 600};
-        scale = 2.0f;
+        // At her left shoulder: seen far, her head is just under the HUD's buttons.
+        position = {-560, 300};
+        scale = 2.8f;
         return true;
     default:
         return false;

@@ -163,7 +163,7 @@ TEST_F(DressCarousel, TheNecklaceAndTheTiaraBringHerNearAndTheRestShowHerWhole)
         const float scale = near ? KIV_ROLE_SCALE_DRESSNEAR : KIV_ROLE_SCALE_DRESSFARIN;
         EXPECT_FLOAT_EQ(girl()->getLowerPanel()->scale().x, scale) << index;
         EXPECT_FLOAT_EQ(girl()->getUpperPanel()->scale().x, scale) << index;
-        EXPECT_EQ(girl()->getPaoPao()->position(), near ? Vec2(-150, 600) : Vec2(-370, 600)) << index;
+        EXPECT_EQ(girl()->getPaoPao()->position(), near ? Vec2(-150, 600) : Vec2(-560, 300)) << index;
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(Girl, HerWishBubbleStandsBesideHerOnlyInTheRoomOfHerWish)
     const Case cases[] = {
         {EGameRoom_Spa, EGameRoom_Spa, true, {-120, 600}, 1.2f},
         {EGameRoom_Makeup, EGameRoom_Makeup, true, {-120, 600}, 1.2f},
-        {EGameRoom_Dress, EGameRoom_Dress, true, {-370, 600}, 2.0f},
+        {EGameRoom_Dress, EGameRoom_Dress, true, {-560, 300}, 2.8f},
         {EGameRoom_Camera, EGameRoom_Camera, false, {}, 0},
         {EGameRoom_Makeup, EGameRoom_Spa, false, {}, 0},
     };
