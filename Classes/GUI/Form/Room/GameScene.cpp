@@ -7,6 +7,7 @@
 #include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
+#include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -165,6 +166,8 @@ void GameScene::restartFinishedRoom(Form* room)
     // so that the new go ends with one of its own.
     if (auto* dress = dynamic_cast<DressForm*>(form))
         dress->rest();
+    else if (auto* makeup = dynamic_cast<MakeupForm*>(form))
+        makeup->rest();
     form->removeResultScreen();
 }
 
