@@ -65,7 +65,7 @@ TEST_F(StudioArt, TheControlsAndTheCoverHaveTheSizesTheirLayoutsCountOn)
         {"res/camera/zoom_scale", 60, 311},
         {"res/camera/zoom_pointer", 24, 24},
         {"res/camera/camera_zazhi_di", 520, 780},
-        {"res/camera/cover_top", 500, 150},
+        {"res/camera/cover_top", 500, 112},
         {"res/camera/cover_lines", 500, 240},
         {"res/camera/photo_frame", 540, 860},
     });

@@ -53,7 +53,11 @@ void PagedRoomForm::buildTools(std::span<const int> toolList)
     {
         const int id = toolList[k];
         if (ItemBase* old = getItem(id))
+        {
+            if (_currentItem == old)
+                _currentItem = nullptr;
             old->removeFromParent();
+        }
         auto* tool = _toolBarPanel->child<Image>(numbered("Image_", int(k) + 1));
         auto* slot = _toolBarPanel->child<Image>(numbered("Image_di_", int(k) + 1));
         ItemBase* item = ItemFactory::instance()->Create(EGameItemType(id), tool, slot);

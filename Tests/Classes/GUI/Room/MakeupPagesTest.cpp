@@ -154,6 +154,13 @@ TEST_F(MakeupPages, AnotherGoStartsAgainWithNewToolsAndFreshTargetsWhereTheBarFi
     std::vector<Ptr<ItemBase>> oldTools;
     for (int id : room()->getToolList())
         oldTools.emplace_back(room()->getItem(id));
+    // A tool in hand, which the new go must not keep pointing at.
+    const Vec2 hairstyle = room()->getItem(20)->getToolImage()->worldBox().center();
+    game->down(hairstyle);
+    game->step();
+    game->up();
+    game->step();
+    ASSERT_EQ(room()->getCurrentItem(), room()->getItem(20));
     for (int page = 1; page < 4; ++page)
         turn(true);
     finish();
@@ -165,6 +172,7 @@ TEST_F(MakeupPages, AnotherGoStartsAgainWithNewToolsAndFreshTargetsWhereTheBarFi
     EXPECT_TRUE(room()->getRoot()->isVisible());
     EXPECT_EQ(bar()->position(), barStart);
     EXPECT_TRUE(room()->getMenuControl()->below("Button_right")->isVisible());
+    EXPECT_EQ(room()->getCurrentItem(), nullptr);
     for (size_t k = 0; k < oldTools.size(); ++k)
     {
         const int id = room()->getToolList()[k];
