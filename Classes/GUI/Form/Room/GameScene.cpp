@@ -34,6 +34,9 @@ constexpr PersonPlace spaPlace{KIV_ROLE_VECSPAPOS, KIV_ROLE_SCALE_SPA};
 constexpr PersonPlace dressPlace{KIV_ROLE_VECDRESSPOSFARIN, KIV_ROLE_SCALE_DRESSFARIN};
 constexpr PersonPlace studioPlace{KIV_ROLE_VECDRESSPOSFAR, KIV_ROLE_SCALE_DRESSFAR};
 
+/// The girl runs the delayed showing of the button to the other room under this tag.
+constexpr int otherRoomButtonTag = 7002;
+
 /// The scene whose hooks the HUD bar holds.
 const GameScene* hooksOwner = nullptr;
 
@@ -214,7 +217,10 @@ void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)
         removeTagged(dressFormTag);
         _gameForm = next;
         if (_person)
+        {
+            _person->stopAction(otherRoomButtonTag);
             _person->setPersonPosition(dressPlace.position, dressPlace.scale);
+        }
         addChild(_gameForm, roomFormZOrder);
         _gameForm->setSubMenuStatus(false);
         AfterWaveActionToDo();
@@ -260,12 +266,15 @@ GameForm* GameScene::enterReusedRoom(EGameRoom room, GameForm* form, bool made)
     if (_person)
     {
         _person->MoveToPersonPosition(place.position, place.scale);
+        // The button of the room before is not shown any more, should she have left it within the delay.
+        _person->stopAction(otherRoomButtonTag);
         _person->run(sequence(delay(otherRoomButtonDelay), call([this, toMakeup] {
                                   if (toMakeup)
                                       setToDressBtnVisible();
                                   else
                                       setToMakeupBtnVisible();
-                              })));
+                              })),
+                     otherRoomButtonTag);
     }
     playHello(room);
     form->refreshPaopaoStatus();
