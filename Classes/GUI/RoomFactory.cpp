@@ -3,24 +3,10 @@
 #include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/CameraForm.h"
 #include "Classes/GUI/Form/Room/DressForm.h"
+#include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
-#include "Engine/Core/Log.h"
-
-namespace
-{
-
-/// A room that is still to come opens nothing, which is said once.
-GameForm* roomToCome(const char* room, bool& said)
-{
-    if (!said)
-        engine::logWarning("The {} is not built yet, and does not open", room);
-    said = true;
-    return nullptr;
-}
-
-} // namespace
 
 SpaForm* UIFactory::showSpaForm()
 {
@@ -29,8 +15,7 @@ SpaForm* UIFactory::showSpaForm()
 
 GameForm* UIFactory::showMakeupForm()
 {
-    static bool said = false;
-    return roomToCome("make-up room", said);
+    return openOnce<MakeupForm>(WINDOW_ID_MAKEUP);
 }
 
 GameForm* UIFactory::showDressForm()

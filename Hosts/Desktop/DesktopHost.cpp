@@ -132,12 +132,10 @@ HostValue DesktopHost::call(HostMethod method, Arguments arguments)
     return found ? found->body(arguments) : HostValue();
 }
 
+// Without a path the game says itself that the picture was not kept; the log has the reason.
 std::string DesktopHost::newPhotoPath()
 {
-    const auto path = _album.newPhotoPath(director().now());
-    if (!path)
-        showMessage("Sorry, photos cannot be saved right now.");
-    return path.value_or("");
+    return _album.newPhotoPath(director().now()).value_or("");
 }
 
 void DesktopHost::sendEmail(Arguments arguments)

@@ -119,16 +119,17 @@ TEST_F(Accessories, EachToolHasOneTargetPerGirlThatEveryChoiceFits)
     for (const Row& row : rows)
     {
         const Item* tool = player().getItemList()->getItemByID(row.tool);
-        if (tool)
+        ASSERT_NE(tool, nullptr) << row.tool;
+        // The tool's list names its own choices, and perhaps the entry that takes the piece off.
+        for (const int id : tool->getIconResID())
         {
-            // The tool's list names its own choices, and perhaps the entry that takes the piece off.
-            for (const int id : tool->getIconResID())
-            {
-                EXPECT_NE(choice(id), nullptr) << "tool " << row.tool << " lists " << id;
-                EXPECT_TRUE(id == takeOff || std::ranges::count(row.choices, id) > 0)
-                    << "tool " << row.tool << " lists " << id;
-            }
+            EXPECT_NE(choice(id), nullptr) << "tool " << row.tool << " lists " << id;
+            EXPECT_TRUE(id == takeOff || std::ranges::count(row.choices, id) > 0)
+                << "tool " << row.tool << " lists " << id;
         }
+        EXPECT_EQ(std::ranges::count_if(tool->getIconResID(), [](int id) { return id != takeOff; }),
+                  std::ssize(row.choices))
+            << "tool " << row.tool << " offers every choice";
         for (const int girl : {0, 1, 2})
         {
             SCOPED_TRACE(fmt::format("tool {}, girl {}", row.tool, girl));

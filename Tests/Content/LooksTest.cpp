@@ -335,7 +335,7 @@ TEST_F(LooksSheet, ContactSheet)
             tile->setPosition({50 + column * 100.0f, y});
             tile->setScale(0.75f);
             stage->addChild(tile.get());
-            const Ptr<Image> icon = make<Image>(Picture(fmt::format("res/items/icon_{}.png", id)));
+            const Ptr<Image> icon = make<Image>(Picture(fmt::format("res/looks/icon_{}.png", id)));
             icon->setPosition(tile->position());
             icon->setScale(0.55f);
             stage->addChild(icon.get());
@@ -346,7 +346,7 @@ TEST_F(LooksSheet, ContactSheet)
     for (int id = 1; id <= 114; id = id == 20 ? 96 : id + 1)
     {
         const int k = id < 96 ? id - 1 : id - 76;
-        const Ptr<Image> wish = make<Image>(Picture(fmt::format("res/items/mission_{}.png", id)));
+        const Ptr<Image> wish = make<Image>(Picture(fmt::format("res/looks/mission_{}.png", id)));
         wish->setPosition({40 + (k % 10) * 62.0f, y - 20 - (k / 10) * 62.0f});
         wish->setScale(0.6f);
         stage->addChild(wish.get());

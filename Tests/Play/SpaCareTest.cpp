@@ -1,3 +1,4 @@
+#include "CareSupport.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
@@ -33,73 +34,6 @@ bool sticks(int tool)
 bool isPaintTarget(const MonsterBase& target)
 {
     return target.getMonster()->getGraphicsBoardMode() != EGraphicsBoardMode_None;
-}
-
-// A finger on the girl: it carries a tool over her as a child would.
-class Finger
-{
-public:
-    Finger(HeadlessEngine& game, ItemBase& tool) : _game(game), _tool(tool)
-    {
-        const Image* picture = tool.getToolImage();
-        _home = picture->worldPosition();
-        const Rect& trigger = tool.getItem()->getTrigger();
-        // Held, the tool's anchor is under the finger; this is where its working part stands from there.
-        _reach = picture->toWorld(trigger.center()) - _home;
-    }
-
-    void down()
-    {
-        _game.down(_home);
-        _game.step();
-    }
-    void up()
-    {
-        _game.up();
-        _game.wait(0.7);
-    }
-
-    // Brings the tool's working part onto a point, and rubs there for a while: a tool reacts only as it
-    // moves.
-    void rub(Vec2 point, double seconds)
-    {
-        const Vec2 finger = point - _reach;
-        _game.moveTo(finger, 0.25);
-        for (double rubbed = 0; rubbed < seconds; rubbed += 0.2)
-        {
-            _game.moveTo(finger + Vec2(8, 6), 0.1);
-            _game.moveTo(finger - Vec2(8, 6), 0.1);
-        }
-    }
-
-    // Scribbles over a box of the screen in rows, by default as far apart as a brush is wide.
-    void scribble(const Rect& box, float row = 24)
-    {
-        bool rightwards = true;
-        for (float y = box.minY() + row / 2; y < box.maxY(); y += row, rightwards = !rightwards)
-        {
-            _game.moveTo(Vec2(rightwards ? box.minX() : box.maxX(), y) - _reach, 0.1);
-            _game.moveTo(Vec2(rightwards ? box.maxX() : box.minX(), y) - _reach, 0.4);
-        }
-    }
-
-private:
-    HeadlessEngine& _game;
-    ItemBase& _tool;
-    Vec2 _home;
-    Vec2 _reach;
-};
-
-// A girl, and the shape of the screen in pixels.
-struct Visit
-{
-    int girl;
-    Size screen;
-};
-
-void PrintTo(const Visit& visit, std::ostream* out)
-{
-    *out << "girl " << visit.girl + 1 << " on " << visit.screen.width << "x" << visit.screen.height;
 }
 
 class SpaCare : public testing::TestWithParam<Visit>

@@ -135,14 +135,13 @@ TEST_F(DesktopHostTest, NoPhotoTakesTheNameOfAnother)
     EXPECT_NE(desktop::Album(folder / "album").newPhotoPath(director().now()), first);
 }
 
-TEST_F(DesktopHostTest, SaysSoWhenPhotosCannotBeKept)
+// The game tells the player; the host only logs why, so that no second box comes up.
+TEST_F(DesktopHostTest, GivesNoPathWhenPhotosCannotBeKept)
 {
     folder.write("album", "a file in the folder's way");
 
     EXPECT_EQ(photoPath(), "");
     EXPECT_THAT(log.take(), ElementsAre(HasSubstr("album")));
-    EXPECT_THAT(popups(), ElementsAre(HasSubstr("cannot be saved")));
-    tapInPopup("Yes");
     EXPECT_THAT(popups(), IsEmpty());
 }
 

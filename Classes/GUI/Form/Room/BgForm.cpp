@@ -73,6 +73,8 @@ bool BgForm::init()
         stretchToScreen(_shootingPanel);
         _shootingImage = _shootingPanel->child<Image>("Image_bg");
         _shootingPanel->setVisible(false);
+        keepSceneWithHer(_backgroundImage);
+        keepSceneWithHer(_shootingImage);
     }
     else
     {
@@ -93,6 +95,16 @@ void BgForm::keepFloorUnderHer(Node* floor)
     const float soles = KIV_ROLE_VECDRESSPOSFARIN.y * stretch - solesBelowNeck * KIV_ROLE_SCALE_DRESSFARIN;
     floor->setScale(Vec2(1, 1 / stretch));
     floor->setPosition(Vec2(floor->position().x, (soles + floorAboveSoles) / stretch));
+}
+
+void BgForm::keepSceneWithHer(Node* scene)
+{
+    // The studio's scenes are drawn around her far place, and reach beyond the authored screen. On a tall
+    // screen they keep their shape and rise with her, so that the floor stays under her feet.
+    const float stretch = KIV_SCALE_Y;
+    const float rise = KIV_ROLE_VECDRESSPOSFAR.y * (stretch - 1);
+    scene->setScale(Vec2(1, 1 / stretch));
+    scene->setPosition(Vec2(scene->position().x, (scene->position().y + rise) / stretch));
 }
 
 void BgForm::addLightRays(Node* roomPanel)
@@ -123,7 +135,7 @@ void BgForm::ChangeCameraBg(bool studio)
 void BgForm::ChangeBgScale(float scale)
 {
     if (_shootingImage)
-        _shootingImage->setScale(scale);
+        _shootingImage->setScale(Vec2(scale, scale / KIV_SCALE_Y));
 }
 
 void BgForm::setJiesuanBg(int n, bool visible)

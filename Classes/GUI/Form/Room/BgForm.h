@@ -51,6 +51,7 @@ private:
     int jiesuanPanelNumber() const;
     void addLightRays(engine::Node* roomPanel);
     void keepFloorUnderHer(engine::Node* floor);
+    void keepSceneWithHer(engine::Node* scene);
 
     engine::Image* _backgroundImage = nullptr;
     engine::Node* _roomPanel = nullptr;

@@ -7,6 +7,7 @@
 #include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/DressForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
+#include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -32,6 +33,9 @@ struct PersonPlace
 constexpr PersonPlace spaPlace{KIV_ROLE_VECSPAPOS, KIV_ROLE_SCALE_SPA};
 constexpr PersonPlace dressPlace{KIV_ROLE_VECDRESSPOSFARIN, KIV_ROLE_SCALE_DRESSFARIN};
 constexpr PersonPlace studioPlace{KIV_ROLE_VECDRESSPOSFAR, KIV_ROLE_SCALE_DRESSFAR};
+
+/// The girl runs the delayed showing of the button to the other room under this tag.
+constexpr int otherRoomButtonTag = 7002;
 
 /// The scene whose hooks the HUD bar holds.
 const GameScene* hooksOwner = nullptr;
@@ -165,6 +169,8 @@ void GameScene::restartFinishedRoom(Form* room)
     // so that the new go ends with one of its own.
     if (auto* dress = dynamic_cast<DressForm*>(form))
         dress->rest();
+    else if (auto* makeup = dynamic_cast<MakeupForm*>(form))
+        makeup->rest();
     form->removeResultScreen();
 }
 
@@ -211,7 +217,10 @@ void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)
         removeTagged(dressFormTag);
         _gameForm = next;
         if (_person)
+        {
+            _person->stopAction(otherRoomButtonTag);
             _person->setPersonPosition(dressPlace.position, dressPlace.scale);
+        }
         addChild(_gameForm, roomFormZOrder);
         _gameForm->setSubMenuStatus(false);
         AfterWaveActionToDo();
@@ -257,12 +266,15 @@ GameForm* GameScene::enterReusedRoom(EGameRoom room, GameForm* form, bool made)
     if (_person)
     {
         _person->MoveToPersonPosition(place.position, place.scale);
+        // The button of the room before is not shown any more, should she have left it within the delay.
+        _person->stopAction(otherRoomButtonTag);
         _person->run(sequence(delay(otherRoomButtonDelay), call([this, toMakeup] {
                                   if (toMakeup)
                                       setToDressBtnVisible();
                                   else
                                       setToMakeupBtnVisible();
-                              })));
+                              })),
+                     otherRoomButtonTag);
     }
     playHello(room);
     form->refreshPaopaoStatus();

@@ -1,27 +1,20 @@
 #pragma once
 
-#include "Classes/GUI/Form/Room/GameForm.h"
+#include "Classes/GUI/Form/Room/PagedRoomForm.h"
 
 #include <array>
 
 /// The spa: twenty care tools on a tool bar of eight pages, turned by a swipe or by the HUD's arrows. Every
 /// turn puts the girl's targets back as they started; the last page leads to the well-done panel.
-class SpaForm : public GameForm
+class SpaForm : public PagedRoomForm
 {
 public:
     /// How many tools the spa has, with ids from 0.
     static constexpr int toolCount = 20;
     /// The pages of the tool bar, each one screen wide.
     static constexpr int pageCount = 8;
-    static constexpr float pageWidth = 640;
     /// The page that marks a finished spa: the arrows and swipes do nothing there.
     static constexpr int finishedPage = pageCount;
-    /// How long the bar takes to slide to the next page.
-    static constexpr float pageSlideTime = 0.3f;
-    /// A single step of the finger longer than this turns the page.
-    static constexpr float swipeStep = 50;
-    /// The z-order of the well-done panel on the running scene.
-    static constexpr int wellDoneZOrder = 5;
 
     /// A built spa, handed to the engine, or null.
     static SpaForm* createInst();
@@ -32,22 +25,12 @@ public:
     bool init() override;
     void onEnter() override;
     engine::RenderTexture* getPictureRender() override { return nullptr; }
-    /// The previous and the next page.
-    void LeftBtnCallBackFunc() override;
-    void RightBtnCallBackFunc() override;
     void showTips() override {}
     void hideTips() override {}
     /// The bottles of shampoo, conditioner and face wash, as full as the player's stock.
     void refreshjindutiaoForItem() override;
     /// The make-up room opens, and the result screen shows.
     void TurnToJiesuanFormFuc() override;
-    /// The reward goes, and the result screen leaves the girl in view.
-    void moveJiesuanAction() override;
-
-    /// The tool bar's swipe.
-    bool onTouchBeginListener(const engine::Touch& touch);
-    void onTouchMoveListener(const engine::Touch& touch);
-    void onTouchEndListener(const engine::Touch& touch);
     /// Puts every target of every spa tool back as it started.
     void initMonsterStatus();
 
@@ -59,18 +42,14 @@ public:
 
     /// The spa's tools, in the order of their slots.
     const std::array<int, toolCount>& getToolList() const { return _toolList; }
-    engine::Node* getToolBarPanel() const { return _toolBarPanel; }
 
 private:
-    void buildTools();
-    void buildPageDots();
-    void buildSubMenu();
-    void listenForSwipes();
-    void slideBar(float dx);
-    void afterTurn();
+    /// The hair dryer's and the hair tie's targets start again as their pages are left.
+    void leavingPage(int page, bool rightwards) override;
+    /// Every turn also puts every target back as the spa started.
+    void afterTurn() override;
 
     std::array<int, toolCount> _toolList{};
-    engine::Node* _root = nullptr;
     engine::Image* _shampooBottle = nullptr;
     engine::Image* _conditionerBottle = nullptr;
     engine::Image* _faceWashBottle = nullptr;

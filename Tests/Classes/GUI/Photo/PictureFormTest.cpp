@@ -265,3 +265,25 @@ TEST_F(PictureFormTest, WithoutABackgroundNothingIsComposedOrKept)
     EXPECT_EQ(takeMessage(), "Oh no! Your picture could not be saved. Try again?");
     EXPECT_TRUE(filesIn(pictures.path()).empty());
 }
+
+using ResultPhoto = RoomTest;
+
+// The result screen's camera flashes and opens the plain photo of the room, once however quickly it is
+// pressed again.
+TEST_F(ResultPhoto, TheCameraOpensThePhotoOnce)
+{
+    enterRoom(EGameRoom_Spa);
+    spa()->ShowJiesuanForm();
+    game->wait(1);
+    Node* camera = spa()->getResultScreen()->findBelow("Button_camera");
+    ASSERT_TRUE(camera && camera->isShown());
+    game->tap(camera->worldBox().center());
+    game->tap(camera->worldBox().center());
+    EXPECT_NE(spa()->findByTag(GameForm::flashTag), nullptr);
+    game->wait(0.5);
+    auto* photo = dynamic_cast<PhotoForm*>(find(WINDOW_ID_PHOTO));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->parent(), director().runningScene());
+    EXPECT_NE(photo->getPhoto(), nullptr);
+    EXPECT_EQ(spa()->findByTag(GameForm::flashTag), nullptr);
+}

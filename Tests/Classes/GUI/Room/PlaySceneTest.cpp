@@ -12,6 +12,13 @@ using namespace tests;
 namespace
 {
 
+/// A form that holds the make-up room's id, so that the factory opens no make-up room while it is there.
+class Squatter : public Form
+{
+public:
+    Squatter() : Form(WINDOW_ID_MAKEUP) {}
+};
+
 class PlayScene : public RoomTest
 {
 };
@@ -76,6 +83,17 @@ TEST_F(PlayScene, ARoomThatIsNoneOfTheFourOrCannotOpenYetBuildsTheSpa)
     for (int room : {-1, 7, int(EGameRoom_Makeup)})
     {
         enterRoom(EGameRoom(room));
+        Ptr<Form> squatter;
+        if (room == EGameRoom_Makeup)
+        {
+            // The play scene is built again for the make-up room, which cannot open beside the squatter.
+            squatter = create<Squatter>();
+            player().setCurrRoomType(EGameRoom_Makeup);
+            SceneManager::instance()->onStatusChanged(ESceneID_Select);
+            game->step();
+            SceneManager::instance()->onStatusChanged(ESceneID_Game);
+            game->step();
+        }
         EXPECT_EQ(scene()->getGameForm(), spa()) << room;
         ASSERT_NE(spa(), nullptr) << room;
         EXPECT_NE(spa()->getMenuControl(), nullptr) << room;
@@ -84,6 +102,7 @@ TEST_F(PlayScene, ARoomThatIsNoneOfTheFourOrCannotOpenYetBuildsTheSpa)
         {
             EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Spa);
         }
+        squatter = nullptr;
         kill();
     }
 }
@@ -94,6 +113,7 @@ TEST_F(PlayScene, MovingOnToARoomThatCannotOpenLeavesTheSpaAsItWas)
     listenTo({"UPDATE_HAIR"});
     SpaForm* before = spa();
     BgForm* backgroundBefore = background();
+    const Ptr<Form> squatter(create<Squatter>());
     playSceneHooks().changeRoom(EGameRoom_Makeup);
     game->step();
 

@@ -13,6 +13,17 @@
 namespace tests
 {
 
+/// A target that counts how often it is put back.
+class ProbeTarget : public MonsterBase
+{
+public:
+    ProbeTarget(const Monster* record, int& resets) : MonsterBase(record), _resets(resets) {}
+    void initMonsterStatus() override { ++_resets; }
+
+private:
+    int& _resets;
+};
+
 /// The real game, launched and put straight into the play scene, with the first girl wishing for the
 /// spa's first mask.
 class RoomTest : public GameTest

@@ -15,17 +15,6 @@ namespace
 
 constexpr const char* pageSound = "effect_chongtian.ogg";
 
-/// A target that counts how often it is put back.
-class ProbeTarget : public MonsterBase
-{
-public:
-    ProbeTarget(const Monster* record, int& resets) : MonsterBase(record), _resets(resets) {}
-    void initMonsterStatus() override { ++_resets; }
-
-private:
-    int& _resets;
-};
-
 class SpaPages : public RoomTest
 {
 protected:

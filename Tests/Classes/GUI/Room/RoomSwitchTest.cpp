@@ -1,0 +1,231 @@
+// The girl's way through the rooms of one visit, in place: what each switch keeps, makes and ends.
+#include "Classes/Common/Kiv_tpls/KivLayout.h"
+#include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
+#include "Classes/GUI/Game/Item/ItemBase.h"
+#include "Classes/Notifications.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "RoomTest.h"
+
+using namespace engine;
+using namespace testing;
+using namespace tests;
+
+namespace
+{
+
+class RoomSwitch : public RoomTest
+{
+protected:
+    static GameForm* room(WINDOW_ID id) { return dynamic_cast<GameForm*>(find(id)); }
+    static GameForm* makeup() { return room(WINDOW_ID_MAKEUP); }
+    static GameForm* dress() { return room(WINDOW_ID_DRESS); }
+
+    static bool buttonShown(GameForm* form, const char* name)
+    {
+        const Node* button =
+            form && form->getMenuControl() ? form->getMenuControl()->findBelow<Node>(name) : nullptr;
+        return button && button->isVisible();
+    }
+
+    void moveTo(EGameRoom to)
+    {
+        playSceneHooks().changeRoom(to);
+        game->step();
+    }
+
+    /// The room that is shown finishes, as the well-done panel's next button finishes it.
+    void finish()
+    {
+        notifications().post(notices::resultScreenDue);
+        game->wait(1);
+    }
+};
+
+} // namespace
+
+TEST_F(RoomSwitch, LeavingTheSpaGivesHerOwnHairBackBeforeTheSpaGoes)
+{
+    enterRoom();
+    std::vector<bool> spaThere;
+    engine::Ref observer;
+    notifications().observe(&observer, notices::roleHairBack,
+                            [&](Payload) { spaThere.push_back(spa() != nullptr); });
+    player().setm_imgame(true);
+    moveTo(EGameRoom_Makeup);
+    notifications().forget(&observer);
+
+    EXPECT_THAT(spaThere, ElementsAre(true));
+    EXPECT_EQ(spa(), nullptr);
+    ASSERT_NE(makeup(), nullptr);
+    EXPECT_EQ(scene()->getGameForm(), makeup());
+    EXPECT_EQ(makeup()->tag(), GameScene::makeupFormTag);
+    EXPECT_EQ(makeup()->zOrder(), GameScene::roomFormZOrder);
+    EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Makeup);
+    EXPECT_FALSE(player().getm_imgame());
+    EXPECT_EQ(background()->getRoomPanel()->name(), "Panel_Makeup");
+    EXPECT_THAT(sounds(), Contains("hi.ogg"));
+}
+
+// Make-up, dress-up and make-up again: the two screens are made once each and kept, so the girl wears one
+// set of targets of each room, and each screen keeps its own bar.
+TEST_F(RoomSwitch, TheMakeupAndDressRoomsAreMadeOnceAndKeptBehindEachOther)
+{
+    enterRoom(EGameRoom_Makeup);
+    GameForm* makeupForm = makeup();
+    ASSERT_NE(makeupForm, nullptr);
+    MenuControl* makeupBar = makeupForm->getMenuControl();
+    const int makeupTargets = targetsOnGirl();
+
+    moveTo(EGameRoom_Dress);
+    GameForm* dressForm = dress();
+    ASSERT_NE(dressForm, nullptr);
+    EXPECT_EQ(scene()->getGameForm(), dressForm);
+    EXPECT_EQ(makeup(), makeupForm);
+    EXPECT_FALSE(makeupForm->isVisible());
+    EXPECT_TRUE(dressForm->isVisible());
+    EXPECT_EQ(dressForm->tag(), GameScene::dressFormTag);
+    EXPECT_TRUE(dressForm->getSubMenuPanel()->isVisible()) << "the dress-up room opens on its choices";
+    EXPECT_THAT(sounds(), Contains("todressroom.ogg"));
+    const int bothTargets = targetsOnGirl();
+    EXPECT_GT(bothTargets, makeupTargets);
+    // She walks to the dress-up room's place.
+    game->wait(GameScene::personMoveTime + 0.1);
+    EXPECT_EQ(girl()->getLowerPanel()->scale(), Vec2(KIV_ROLE_SCALE_DRESSFARIN));
+
+    moveTo(EGameRoom_Makeup);
+    EXPECT_EQ(makeup(), makeupForm);
+    EXPECT_EQ(makeupForm->getMenuControl(), makeupBar);
+    EXPECT_EQ(dress(), dressForm);
+    EXPECT_FALSE(dressForm->isVisible());
+    EXPECT_EQ(scene()->getGameForm(), makeupForm);
+    EXPECT_EQ(targetsOnGirl(), bothTargets);
+    game->wait(GameScene::personMoveTime + 0.1);
+    EXPECT_EQ(girl()->getLowerPanel()->scale(), Vec2(KIV_ROLE_SCALE_SPA));
+}
+
+// The button to the other room shows half a second after the switch, and the one to the dress-up room only
+// once that room is open.
+TEST_F(RoomSwitch, TheButtonToTheOtherRoomShowsHalfASecondLater)
+{
+    for (const bool dressOpen : {false, true})
+    {
+        enterRoom();
+        player().setisUnlockDress(dressOpen);
+        moveTo(EGameRoom_Makeup);
+        EXPECT_FALSE(buttonShown(makeup(), "Button_todress"));
+        game->wait(GameScene::otherRoomButtonDelay - 0.1);
+        EXPECT_FALSE(buttonShown(makeup(), "Button_todress"));
+        game->wait(0.2);
+        EXPECT_EQ(buttonShown(makeup(), "Button_todress"), dressOpen) << dressOpen;
+        kill();
+    }
+
+    enterRoom(EGameRoom_Makeup);
+    moveTo(EGameRoom_Dress);
+    EXPECT_FALSE(buttonShown(dress(), "Button_tomakeup"));
+    game->wait(GameScene::otherRoomButtonDelay + 0.1);
+    EXPECT_TRUE(buttonShown(dress(), "Button_tomakeup"));
+
+    // Back and forth within the delay: only the room that she is in shows its button, and not the other's.
+    player().setisUnlockDress(true);
+    moveTo(EGameRoom_Makeup);
+    game->wait(0.1);
+    moveTo(EGameRoom_Dress);
+    game->wait(GameScene::otherRoomButtonDelay + 0.1);
+    EXPECT_FALSE(buttonShown(dress(), "Button_todress"));
+    EXPECT_TRUE(buttonShown(dress(), "Button_tomakeup"));
+}
+
+TEST_F(RoomSwitch, TheStudioEndsTheMakeupAndDressRoomsAndOpensOnItsBackgrounds)
+{
+    enterRoom(EGameRoom_Makeup);
+    moveTo(EGameRoom_Dress);
+    const int targetsBefore = targetsOnGirl();
+    // She is on her way to the near view of a garment when the studio opens: she stands where it wants her.
+    girl()->MoveToPersonPosition(KIV_ROLE_VECDRESSPOSNEAR, KIV_ROLE_SCALE_DRESSNEAR);
+    moveTo(EGameRoom_Camera);
+    game->wait(GameScene::personMoveTime + 0.1);
+    EXPECT_EQ(girl()->getLowerPanel()->scale(), Vec2(KIV_ROLE_SCALE_DRESSFARIN));
+
+    EXPECT_EQ(makeup(), nullptr);
+    EXPECT_EQ(dress(), nullptr);
+    GameForm* studio = room(WINDOW_ID_CAMERA);
+    ASSERT_NE(studio, nullptr);
+    EXPECT_EQ(scene()->getGameForm(), studio);
+    EXPECT_EQ(studio->tag(), noTag);
+    EXPECT_TRUE(studio->getSubMenuPanel()->isVisible());
+    EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Camera);
+    // What she was given stays on her for the photo.
+    EXPECT_EQ(targetsOnGirl(), targetsBefore);
+}
+
+// A finished room that she comes back to is a whole new go: new tools with targets, no result screen, and
+// finishing it again shows a new one that pays for the new go.
+TEST_F(RoomSwitch, ComingBackToAFinishedRoomStartsAWholeNewGo)
+{
+    for (const EGameRoom finished : {EGameRoom_Makeup, EGameRoom_Dress})
+    {
+        SCOPED_TRACE(int(finished));
+        enterRoom(finished);
+        const EGameRoom other = finished == EGameRoom_Makeup ? EGameRoom_Dress : EGameRoom_Makeup;
+        GameForm* form = scene()->getGameForm();
+        const int firstTool = finished == EGameRoom_Makeup ? 22 : 40;
+        const Weak<ItemBase> oldTool(form->getItem(firstTool));
+        ASSERT_NE(oldTool.lock(), nullptr);
+        finish();
+        ASSERT_NE(form->getResultScreen(), nullptr);
+
+        moveTo(other);
+        player().setItemUse(firstTool, EItemUseType_None);
+        const char* back = finished == EGameRoom_Makeup ? "Button_tomakeup" : "Button_todress";
+        scene()->getGameForm()->getMenuControl()->setToMakeupBtnVisible(finished == EGameRoom_Makeup);
+        scene()->getGameForm()->getMenuControl()->setToDressBtnVisible(finished == EGameRoom_Dress);
+        game->tap(scene()->getGameForm()->getMenuControl()->findBelow<Node>(back)->worldPosition());
+        game->wait(0.5);
+
+        ASSERT_EQ(scene()->getGameForm(), form);
+        EXPECT_EQ(form->getResultScreen(), nullptr);
+        ItemBase* newTool = form->getItem(firstTool);
+        ASSERT_NE(newTool, nullptr);
+        EXPECT_NE(newTool, oldTool.lock().get());
+        EXPECT_THAT(newTool->getMonsterWidgets(), Not(IsEmpty()));
+
+        player().setItemUse(firstTool, EItemUseType_Used);
+        finish();
+        ASSERT_NE(form->getResultScreen(), nullptr);
+        EXPECT_EQ(form->getReward(), player().getItemList()->getItemByID(firstTool)->getCoin_DNC());
+        kill();
+    }
+}
+
+// The well-done panel's replay in the make-up or dress-up room: the room is built anew from the file, and
+// what the abandoned go did earns nothing.
+TEST_F(RoomSwitch, AReplayBuildsTheMakeupOrDressRoomAnewAndForgetsWhatTheToolsDid)
+{
+    for (const EGameRoom replayed : {EGameRoom_Makeup, EGameRoom_Dress})
+    {
+        enterRoom(EGameRoom_Makeup);
+        if (replayed == EGameRoom_Dress)
+            moveTo(EGameRoom_Dress);
+        const int targets = targetsOnGirl();
+        const Weak<GameForm> before(scene()->getGameForm());
+        player().setItemUse(22, EItemUseType_Used);
+        player().setItemUse(40, EItemUseType_Complete);
+
+        scene()->resetGame();
+        game->step();
+        ASSERT_NE(scene()->getGameForm(), nullptr);
+        EXPECT_EQ(before.lock(), nullptr) << "the old screen is gone";
+        EXPECT_EQ(player().getCurrRoomType(), replayed);
+        EXPECT_EQ(player().getItemUse(22), EItemUseType_None);
+        EXPECT_EQ(player().getItemUse(40), EItemUseType_None);
+        // Only the replayed room stands: its targets alone are on her.
+        EXPECT_EQ(replayed == EGameRoom_Makeup ? dress() : makeup(), nullptr);
+        if (replayed == EGameRoom_Makeup)
+        {
+            EXPECT_EQ(targetsOnGirl(), targets);
+        }
+        kill();
+    }
+}

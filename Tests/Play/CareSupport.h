@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Classes/Entity/Item.h"
+#include "Classes/GUI/Game/Item/ItemBase.h"
+#include "Engine/Widget/Image.h"
+#include "Tools/Robot/Headless/HeadlessEngine.h"
+
+#include <ostream>
+
+namespace tests
+{
+
+// A finger on the girl: it carries a tool over her as a child would.
+class Finger
+{
+public:
+    Finger(robot::HeadlessEngine& game, ItemBase& tool) : _game(game), _tool(tool)
+    {
+        const engine::Image* picture = tool.getToolImage();
+        _home = picture->worldPosition();
+        const engine::Rect& trigger = tool.getItem()->getTrigger();
+        // Held, the tool's anchor is under the finger; this is where its working part stands from there.
+        _reach = picture->toWorld(trigger.center()) - _home;
+    }
+
+    void down()
+    {
+        _game.down(_home);
+        _game.step();
+    }
+    void up()
+    {
+        _game.up();
+        _game.wait(0.7);
+    }
+
+    // Brings the tool's working part onto a point, and rubs there for a while: a tool reacts only as it
+    // moves.
+    void rub(engine::Vec2 point, double seconds)
+    {
+        const engine::Vec2 finger = point - _reach;
+        _game.moveTo(finger, 0.25);
+        for (double rubbed = 0; rubbed < seconds; rubbed += 0.2)
+        {
+            _game.moveTo(finger + engine::Vec2(8, 6), 0.1);
+            _game.moveTo(finger - engine::Vec2(8, 6), 0.1);
+        }
+    }
+
+    // Scribbles over a box of the screen in rows, by default as far apart as a brush is wide.
+    void scribble(const engine::Rect& box, float row = 24)
+    {
+        bool rightwards = true;
+        for (float y = box.minY() + row / 2; y < box.maxY(); y += row, rightwards = !rightwards)
+        {
+            _game.moveTo(engine::Vec2(rightwards ? box.minX() : box.maxX(), y) - _reach, 0.1);
+            _game.moveTo(engine::Vec2(rightwards ? box.maxX() : box.minX(), y) - _reach, 0.4);
+        }
+    }
+
+private:
+    robot::HeadlessEngine& _game;
+    ItemBase& _tool;
+    engine::Vec2 _home;
+    engine::Vec2 _reach;
+};
+
+// A girl, and the shape of the screen in pixels.
+struct Visit
+{
+    int girl;
+    engine::Size screen;
+};
+
+inline void PrintTo(const Visit& visit, std::ostream* out)
+{
+    *out << "girl " << visit.girl + 1 << " on " << visit.screen.width << "x" << visit.screen.height;
+}
+
+} // namespace tests
