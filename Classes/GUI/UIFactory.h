@@ -49,7 +49,7 @@ public:
 
     // ---- The play scene's (RoomFactory.cpp)
     SpaForm* showSpaForm();
-    /// The make-up room and the dress-up room are not built yet: these open nothing.
+    /// The other room screens.
     GameForm* showMakeupForm();
     GameForm* showDressForm();
     GameForm* showCameraForm();

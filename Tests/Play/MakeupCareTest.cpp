@@ -120,7 +120,8 @@ protected:
 
 // Every make-up tool, used on the girl by real touches, completes: the choices from the shelf, the paints by
 // a scribble over her face and the removers by wiping; the last page's arrow leads through the well-done
-// panel to the result screen, which pays for them and opens the dress-up room.
+// panel to the result screen, which pays for them and opens the dress-up room, where what she was given stays
+// on her.
 TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
 {
     enterRoom();
@@ -149,6 +150,7 @@ TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
     }
     EXPECT_EQ(room()->getCurrentPage(), MakeupForm::pageCount - 1);
     ASSERT_NE(UIManager::instance()->findForm(WINDOW_ID_WELLDONE), nullptr);
+    const Ptr<MonsterBase> lips(room()->getItem(28)->getMonsterWidgets().front());
     const int goldBefore = player().getCurrGold();
     robot.play("tap Button_next\nwait 1.5");
     EXPECT_EQ(room()->getCurrentPage(), MakeupForm::finishedPage);
@@ -157,6 +159,13 @@ TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
     shot("result");
     robot.play("tap Button_get\nwait 6");
     EXPECT_GT(player().getCurrGold(), goldBefore);
+
+    // Her lipstick goes with her into the dress-up room.
+    robot.play("tap Button_todress\nwait 3");
+    ASSERT_EQ(player().getCurrRoomType(), EGameRoom_Dress);
+    EXPECT_NE(lips->parent(), nullptr);
+    EXPECT_TRUE(lips->isVisible());
+    EXPECT_TRUE(lips->getCurrMonsterGraphicsNotZeroPixel());
     EXPECT_TRUE(robot.game().sounds().loops().empty());
 }
 
@@ -179,6 +188,26 @@ TEST_P(MakeupCare, ARemoverTakesThePaintOff)
     finger.scribble(lips->getImage()->worldBox());
     finger.up();
     EXPECT_FALSE(lips->getCurrMonsterGraphicsNotZeroPixel());
+}
+
+// A child does not paint row by row: four loose sweeps over the place cover her face with powder, her lids
+// with shadow, her lips with lipstick and her cheeks with face paint.
+TEST_P(MakeupCare, ALooseScribbleOfAFewSecondsCoversAPaint)
+{
+    enterRoom();
+    for (const auto& [page, id] : {std::pair(1, 22), {2, 25}, {4, 28}, {5, 29}})
+    {
+        while (room()->getCurrentPage() < page)
+            robot.play("tap Button_right\nwait 0.8");
+        ItemBase* tool = room()->getItem(id);
+        ASSERT_EQ(tool->getMonsterWidgets().size(), 1u) << id;
+        const Rect box = targetsBox(*tool);
+        Finger finger(robot.game(), *tool);
+        finger.down();
+        finger.scribble(box, box.size.height / 4);
+        finger.up();
+        EXPECT_EQ(player().getItemUse(id), EItemUseType_Complete) << "tool " << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGirlAndScreen, MakeupCare,

@@ -36,6 +36,8 @@ constexpr int jiesuanPanel = 2;
 constexpr DressForm::Slot carousel[DressForm::toolCount] = {
     {64, 0.8f}, {192, 1.0f}, {320, 1.2f}, {448, 1.0f}, {576, 0.8f}, {704, 0.8f}, {832, 0.8f},
 };
+/// The carousel's width, whose middle is the centred place.
+constexpr float barWidth = 640;
 /// The centred picture stands in front of its neighbours, and they in front of the small ones.
 constexpr int centredZOrder = 3;
 constexpr int neighbourZOrder = 2;
@@ -107,8 +109,8 @@ bool DressForm::init()
     _root = addLayout(layoutFile);
 
     _toolBarPanel = _root->child<Panel>("Panel_daojulan");
-    _toolBarPanel->setPosition(Vec2((_windowSize.width - carousel[placesLeftOfCentre].x * 2) * 0.5f,
-                                    _toolBarPanel->position().y * KIV_SCALE_Y));
+    _toolBarPanel->setPosition(
+        Vec2((_windowSize.width - barWidth) * 0.5f, _toolBarPanel->position().y * KIV_SCALE_Y));
     _pageDotsPanel = placeOnScreen(_root->child<Panel>("Panel_star"));
     _pageCount = toolCount;
     // The bar is centred on the screen and stands at its height, so the pictures keep the layout's places.
@@ -123,7 +125,8 @@ bool DressForm::init()
 
     _hud->setToMakeupBtnVisible(!visit.getjisuanis());
     listenForSwipes();
-    refreshpersonPosFunc();
+    // The play scene brings her into the room; the form only picks the tool.
+    showCurrentTool();
     KivSDK::instance()->showBannerAD();
     refreshPaopaoStatus();
     return true;
@@ -361,6 +364,13 @@ void DressForm::refreshpersonPosFunc()
         }
     }
 
+    showCurrentTool();
+}
+
+void DressForm::showCurrentTool()
+{
+    if (_currentPage < 0 || _currentPage >= toolCount)
+        return;
     const int id = toolList[_currentPage];
     if (_currentItem)
         _currentItem->setOrder(-currentToolRaise);

@@ -91,6 +91,8 @@ private:
     void listenForSwipes();
     void layOut(int index);
     void afterMove();
+    /// The centred tool becomes the current one, in front, with its choices in the sub-menu.
+    void showCurrentTool();
     void lockTouches();
     /// The tool's picture in the tool bar, found by its tag.
     engine::Node* pictureOf(int place) const;
