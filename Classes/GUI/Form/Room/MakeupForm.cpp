@@ -80,8 +80,10 @@ void MakeupForm::rest()
     // The finished go's tools leave with it, so that touches and targets reach only the new ones.
     buildTools(_toolList);
     if (auto* girl = dynamic_cast<PersonLayer*>(UIManager::instance()->findForm(WINDOW_ID_PERSON)))
+    {
         girl->addMonstersToPerson(player().getCurrRoomType());
-    keepOn(leftOn);
+        keepOn(leftOn);
+    }
     refreshPaopaoStatus();
 }
 
