@@ -2,8 +2,11 @@
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
+#include "Classes/GUI/Form/Popup/CongratulationForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
+#include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
+#include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "RoomTest.h"
 
@@ -228,4 +231,24 @@ TEST_F(RoomSwitch, AReplayBuildsTheMakeupOrDressRoomAnewAndForgetsWhatTheToolsDi
         }
         kill();
     }
+}
+
+// After a gift from the treasure box in the dress-up room, the congratulation takes the box of the bar that
+// is seen, not of the make-up room's bar hidden behind it.
+TEST_F(RoomSwitch, TheCongratulationTakesTheBoxOfTheRoomThatIsShown)
+{
+    enterRoom(EGameRoom_Makeup);
+    moveTo(EGameRoom_Dress);
+    game->host().answer("canPlayVideo", true);
+    MenuControl* bar = dress()->getMenuControl();
+    bar->updatebox(0);
+    game->wait(1);
+    Node* boxes = bar->findBelow<Node>("Panel_1");
+    ASSERT_NE(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
+
+    player().setimNotification(ERewardSource_GiftBox);
+    director().runningScene()->addChild(UIFactory::instance()->showCongratulationForm(144), 10);
+    game->wait(2.6);
+    EXPECT_EQ(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
+    EXPECT_NE(find(WINDOW_ID_VIDEO), nullptr);
 }
