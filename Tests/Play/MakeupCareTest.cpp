@@ -81,7 +81,7 @@ protected:
         finger.up();
     }
 
-    // Opens the tool's shelf and picks its first free choice, when the wardrobe has one yet.
+    // Opens the tool's shelf and picks its first free choice; false when it has none.
     bool chooseFirstFree(int tool)
     {
         const Item* record = player().getItemList()->getItemByID(tool);
@@ -134,9 +134,7 @@ TEST_P(MakeupCare, EveryToolCompletesAndTheRoomPays)
             ASSERT_NE(tool, nullptr) << id;
             if (choosesFromTheShelf(id))
             {
-                // The wardrobe's hair, eyes and jewellery come with their own records.
-                if (!chooseFirstFree(id))
-                    continue;
+                ASSERT_TRUE(chooseFirstFree(id)) << "tool " << id << " has no free choice";
             }
             else
             {
