@@ -42,6 +42,9 @@ constexpr float shutterBreath = 1.5f;
 constexpr float handStroke = 100;
 constexpr float handStrokeTime = 0.5f;
 
+/// The shooting backdrop's scale with the gauge at its foot.
+constexpr float backdropAtFoot = 1;
+
 constexpr const char* stopCheckTimer = "zoomStop";
 constexpr const char* studioTimer = "studioAgain";
 /// One more photo towards the photographer's achievements.
@@ -206,6 +209,10 @@ void CameraForm::showStudio()
     _filmImage->setVisible(false);
     ChangeCameraBg(true);
     ModifyPersonPosition(KIV_ROLE_VECDRESSPOSFAR, KIV_ROLE_SCALE_DRESSFAR);
+    // The gauge goes back to its foot, and so does the backdrop: after a shot the gauge no longer zooms
+    // it, and the next look through the camera would find it enlarged around a far girl.
+    if (BgForm* background = openBackground())
+        background->ChangeBgScale(backdropAtFoot);
     _zoomList->jumpTo(ScrollEdge::Bottom);
 }
 

@@ -350,6 +350,14 @@ void DressForm::refreshpersonPosFunc()
 {
     if (_currentPage < 0 || _currentPage >= toolCount)
         return;
+    refreshGirlView();
+    showCurrentTool();
+}
+
+void DressForm::refreshGirlView()
+{
+    if (_currentPage < 0 || _currentPage >= toolCount)
+        return;
     if (PersonLayer* person = girl())
     {
         if (isNearView(_currentPage))
@@ -363,8 +371,6 @@ void DressForm::refreshpersonPosFunc()
             person->SetPaoPaoPosAndScale(farBubblePosition, farBubbleScale);
         }
     }
-
-    showCurrentTool();
 }
 
 void DressForm::showCurrentTool()

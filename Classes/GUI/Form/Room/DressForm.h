@@ -77,6 +77,8 @@ public:
     void clickBtnPanelFunc(int a);
     /// The girl's view and the current tool for the index.
     void refreshpersonPosFunc();
+    /// The girl near or far for the centred tool; nothing once the room is finished.
+    void refreshGirlView();
     void enableTouchevent() { _touchEnabled = true; }
     /// Another go in the finished room: new tools on the targets she wears, and the carousel as it opened.
     void rest();

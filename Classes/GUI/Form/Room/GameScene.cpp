@@ -266,6 +266,9 @@ GameForm* GameScene::enterReusedRoom(EGameRoom room, GameForm* form, bool made)
     if (_person)
     {
         _person->MoveToPersonPosition(place.position, place.scale);
+        // Back in the dress-up room she is seen near or far for the garment that is still centred.
+        if (auto* dress = dynamic_cast<DressForm*>(form))
+            dress->refreshGirlView();
         // The button of the room before is not shown any more, should she have left it within the delay.
         _person->stopAction(otherRoomButtonTag);
         _person->run(sequence(delay(otherRoomButtonDelay), call([this, toMakeup] {

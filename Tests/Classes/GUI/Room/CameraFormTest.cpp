@@ -105,6 +105,9 @@ TEST_F(CameraFormTest, ABackdropChoiceDressesBothViews)
 TEST_F(CameraFormTest, TheScaleUnderThePointerSetsTheZoom)
 {
     toShooting();
+    EXPECT_FALSE(background()->getRoomPanel()->isVisible());
+    EXPECT_TRUE(background()->getShootingPanel()->isShown());
+    const Vec2 studioScale = background()->getBackgroundImage()->scale();
     const struct
     {
         ScrollEdge edge;
@@ -123,6 +126,8 @@ TEST_F(CameraFormTest, TheScaleUnderThePointerSetsTheZoom)
         EXPECT_NEAR(girlPlace().y, end.place.y * KIV_SCALE_Y, 0.01);
         EXPECT_NEAR(backdropScale(), end.backdrop, 1e-4);
     }
+    // The zoom is the shooting view's alone.
+    EXPECT_EQ(background()->getBackgroundImage()->scale(), studioScale);
     EXPECT_EQ(CameraForm::zoomShare(54), 0);
     EXPECT_EQ(CameraForm::zoomShare(199), 1);
 }
@@ -183,6 +188,7 @@ TEST_F(CameraFormTest, TheShutterTakesOnePhotoAndOpensTheCover)
     EXPECT_TRUE(studio()->getStudioPanel()->isShown());
     EXPECT_TRUE(background()->getRoomPanel()->isShown());
     EXPECT_NEAR(girlScale(), KIV_ROLE_SCALE_DRESSFAR, 1e-4);
+    EXPECT_NEAR(backdropScale(), 1, 1e-4);
     EXPECT_FALSE(studio()->isZoomEnabled());
 }
 

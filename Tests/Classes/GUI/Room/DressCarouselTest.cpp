@@ -167,6 +167,22 @@ TEST_F(DressCarousel, TheNecklaceAndTheTiaraBringHerNearAndTheRestShowHerWhole)
     }
 }
 
+TEST_F(DressCarousel, BackFromTheMakeupRoomSheIsSeenAsTheCentredToolWants)
+{
+    for (const int index : {0, 2})
+    {
+        tap(index);
+        scene()->ExChangeAndBgAndGameForm(EGameRoom_Makeup);
+        game->wait(1);
+        scene()->ExChangeAndBgAndGameForm(EGameRoom_Dress);
+        game->wait(1);
+        ASSERT_EQ(dress()->getIndex(), index);
+        const float scale = index == 0 ? KIV_ROLE_SCALE_DRESSNEAR : KIV_ROLE_SCALE_DRESSFARIN;
+        EXPECT_FLOAT_EQ(girl()->getUpperPanel()->scale().x, scale) << index;
+        EXPECT_FLOAT_EQ(girl()->getLowerPanel()->scale().x, scale) << index;
+    }
+}
+
 TEST_F(DressCarousel, TheRightButtonFinishesTheRoomWhateverIsCentred)
 {
     dress()->RightBtnCallBackFunc();
