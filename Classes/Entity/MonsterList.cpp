@@ -26,9 +26,21 @@ void MonsterList::initMonsterList()
 
 void MonsterList::initMonsterList(const rapidjson::Value& document)
 {
-    RecordReader::forEachIn(document, [this](RecordReader& json) {
+    add(document, [](EGameRoom) { return true; });
+}
+
+void MonsterList::refillRoom(EGameRoom room)
+{
+    _rooms.erase(room);
+    add(ConfigDataCenter::instance()->monster(player().getCurrRoleType()),
+        [room](EGameRoom other) { return other == room; });
+}
+
+void MonsterList::add(const rapidjson::Value& document, const std::function<bool(EGameRoom)>& wanted)
+{
+    RecordReader::forEachIn(document, [this, &wanted](RecordReader& json) {
         const Ptr<const Monster> record = make<Monster>(json);
-        if (json.isSound())
+        if (json.isSound() && wanted(record->getMSceneID()))
             _rooms[record->getMSceneID()][record->getMType()].push_back(record);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Entity/Monster.h"
 
+#include <functional>
 #include <list>
 
 /// The targets that are still on the visiting girl, by room and kind. No room or kind is ever listed empty.
@@ -16,6 +17,8 @@ public:
     void initMonsterList(const rapidjson::Value& document);
     /// Lets go of every target.
     void releaseMonsterList() { _rooms.clear(); }
+    /// Lists a room's targets again from the current girl's file, as on arrival; other rooms keep theirs.
+    void refillRoom(EGameRoom room);
 
     /// The targets of a room, those of one kind in it, and the first of these with an id. Null when there are
     /// none.
@@ -28,5 +31,8 @@ public:
     void removeMonster(const Monster* record);
 
 private:
+    /// Adds the document's targets of the rooms that the filter lets through.
+    void add(const rapidjson::Value& document, const std::function<bool(EGameRoom)>& wanted);
+
     std::map<EGameRoom, Kinds> _rooms;
 };

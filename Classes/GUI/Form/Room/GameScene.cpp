@@ -313,6 +313,9 @@ void GameScene::resetGame()
 {
     // Whatever calls this may be removed with the room; it must not end the scene under it.
     const Ptr<GameScene> self(this);
+    const EGameRoom room = player().getCurrRoomType();
+    if ((room == EGameRoom_Makeup || room == EGameRoom_Dress) && replayRoom(room))
+        return;
     for (int tag : {makeupFormTag, dressFormTag, spaFormTag})
         removeTagged(tag);
     removeChild(_person);
@@ -322,6 +325,29 @@ void GameScene::resetGame()
     _background = nullptr;
     player().releaseMonsterList();
     init();
+}
+
+bool GameScene::replayRoom(EGameRoom room)
+{
+    if (!_person || !_background)
+        return false;
+    // The abandoned go earns nothing.
+    player().initUseArr();
+    // Its screen goes first, with the tools and their hold on the targets: a room's screen opens only once.
+    removeTagged(room == EGameRoom_Makeup ? makeupFormTag : dressFormTag);
+    _gameForm = nullptr;
+    GameForm* fresh = makeRoomForm(room);
+    if (!fresh)
+        return false;
+    const Ptr<GameForm> keep(fresh);
+    // Then its targets, and the records they came from, made fresh for the new tools.
+    _person->takeOffRoom(room);
+    player().getMonsterList()->refillRoom(room);
+    _gameForm = enterReusedRoom(room, fresh, true);
+    _gameForm->setSubMenuStatus(false);
+    AfterWaveActionToDo();
+    KivSDK::instance()->HideNativeAd();
+    return true;
 }
 
 Form* GameScene::getBgForm() const

@@ -44,7 +44,8 @@ public:
     void setToMakeupBtnVisible();
     /// The HUD's button to the dress-up room, when that room is open.
     void setToDressBtnVisible();
-    /// Builds the scene again, for the same room and girl.
+    /// Starts the room again for the same girl. In the spa the scene is built again; in the make-up or the
+    /// dress-up room only that room starts a new go, and she keeps what the other rooms gave her.
     void resetGame();
 
     /// The current room screen; null only while the scene is built.
@@ -58,6 +59,8 @@ private:
     GameForm* shownRoom() const;
     /// A finished make-up or dress-up room that the girl comes back to: a whole new go.
     static void restartFinishedRoom(Form* room);
+    /// A new go of the make-up or dress-up room; false when its screen cannot be made.
+    bool replayRoom(EGameRoom room);
     void removeTagged(int tag);
     static GameForm* makeRoomForm(EGameRoom room);
     GameForm* enterReusedRoom(EGameRoom room, GameForm* form, bool made);

@@ -257,6 +257,32 @@ void PersonLayer::addMonstersToPerson(EGameRoom room)
     }
 }
 
+void PersonLayer::takeOffRoom(EGameRoom room)
+{
+    for (Node* panel : {_upperPanel, _lowerPanel})
+    {
+        // Gathered first, as removing changes the children being walked.
+        std::vector<Ptr<Node>> leaving;
+        for (const Ptr<Node>& child : panel->children())
+            if (auto* target = dynamic_cast<MonsterBase*>(child.get());
+                target && target->getMonster() && target->getMonster()->getMSceneID() == room)
+                leaving.push_back(child);
+        for (const Ptr<Node>& target : leaving)
+            panel->removeChild(target.get());
+    }
+    const Role* own = role();
+    if (room == EGameRoom_Makeup && own)
+    {
+        RefreshHair(own->getToufaImg());
+        RefreshEyeBall(own->getEyeballImg());
+    }
+    if (room == EGameRoom_Dress)
+    {
+        setDefaultShangyiVisble(true);
+        setDefaultQunziVisble(true);
+    }
+}
+
 void PersonLayer::CreatePaoPao(Vec2 position, float scale)
 {
     if (_bubble)

@@ -52,6 +52,9 @@ public:
     void MoveToPersonPosition(engine::Vec2 position, float scale);
     /// Puts the room's targets on her and gives each to the tools that act on it.
     void addMonstersToPerson(EGameRoom room);
+    /// Takes off what a room put on her, for that room to start again: its targets go, and what its tools
+    /// changed on her own parts is as she came. The other rooms' work stays.
+    void takeOffRoom(EGameRoom room);
 
     // ---- The wish bubble
     void CreatePaoPao(engine::Vec2 position, float scale);

@@ -1,5 +1,6 @@
 // The girl's way through the rooms of one visit, in place: what each switch keeps, makes and ends.
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
+#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/CongratulationForm.h"
@@ -202,35 +203,95 @@ TEST_F(RoomSwitch, ComingBackToAFinishedRoomStartsAWholeNewGo)
     }
 }
 
-// The well-done panel's replay in the make-up or dress-up room: the room is built anew from the file, and
-// what the abandoned go did earns nothing.
-TEST_F(RoomSwitch, AReplayBuildsTheMakeupOrDressRoomAnewAndForgetsWhatTheToolsDid)
+// The well-done panel's replay in the make-up or dress-up room starts that room alone again: a new screen
+// with new tools on fresh targets of that room, and nothing earned yet. What the other room gave her stays on
+// her.
+TEST_F(RoomSwitch, AReplayStartsOnlyTheRoomSheIsInAgain)
 {
-    for (const EGameRoom replayed : {EGameRoom_Makeup, EGameRoom_Dress})
-    {
-        enterRoom(EGameRoom_Makeup);
-        if (replayed == EGameRoom_Dress)
-            moveTo(EGameRoom_Dress);
-        const int targets = targetsOnGirl();
-        const Weak<GameForm> before(scene()->getGameForm());
-        player().setItemUse(22, EItemUseType_Used);
-        player().setItemUse(40, EItemUseType_Complete);
+    constexpr int eyeTool = EGameItemType_Eyeball, lipstickTool = 28, topTool = 41;
+    enterRoom(EGameRoom_Makeup);
+    // Make-up: eyes of another colour, and lipstick painted on in full.
+    const Item* eyes = player().getItemList()->getItemByID(eyeTool);
+    ASSERT_NE(eyes, nullptr);
+    const Image* eyeball = girl()->getUpperPanel()->child<Image>("Image_eyeball_left");
+    // Held, so that the same file gives the same texture again.
+    const Ptr<Texture> ownEyes(eyeball->picture().texture());
+    makeup()->getItem(eyeTool)->RefreshItemAndMonsterImage(eyes->getIconResID().back());
+    const Ptr<Texture> greenEyes(eyeball->picture().texture());
+    ASSERT_NE(greenEyes, ownEyes);
+    const Ptr<MonsterBase> lips(makeup()->getItem(lipstickTool)->getMonsterWidgets().front());
+    const Rect box = lips->getImage()->worldBox();
+    for (float y = box.minY(); y <= box.maxY(); y += 2)
+        for (float x = box.minX(); x <= box.maxX(); x += 2)
+            lips->DrawBoard({x, y});
+    game->step();
+    ASSERT_TRUE(lips->getCurrMonsterGraphicsNotZeroPixel());
+    const Weak<GameForm> makeupForm(makeup());
 
-        scene()->resetGame();
-        game->step();
-        ASSERT_NE(scene()->getGameForm(), nullptr);
-        EXPECT_EQ(before.lock(), nullptr) << "the old screen is gone";
-        EXPECT_EQ(player().getCurrRoomType(), replayed);
-        EXPECT_EQ(player().getItemUse(22), EItemUseType_None);
-        EXPECT_EQ(player().getItemUse(40), EItemUseType_None);
-        // Only the replayed room stands: its targets alone are on her.
-        EXPECT_EQ(replayed == EGameRoom_Makeup ? dress() : makeup(), nullptr);
-        if (replayed == EGameRoom_Makeup)
-        {
-            EXPECT_EQ(targetsOnGirl(), targets);
-        }
-        kill();
+    // Dress-up: a top on her, then the replay.
+    moveTo(EGameRoom_Dress);
+    const Weak<GameForm> oldDress(dress());
+    const Weak<ItemBase> oldTop(dress()->getItem(topTool));
+    std::vector<Weak<MonsterBase>> oldTargets;
+    for (MonsterBase* target : oldTop.lock()->getMonsterWidgets())
+        oldTargets.emplace_back(target);
+    ASSERT_FALSE(oldTargets.empty());
+    const int targets = targetsOnGirl();
+    const int firstTop = player().getItemList()->getItemByID(topTool)->getIconResID().front();
+    oldTop.lock()->RefreshItemAndMonsterImage(firstTop);
+    player().setItemUse(lipstickTool, EItemUseType_Complete);
+    scene()->resetGame();
+    game->wait(1);
+
+    EXPECT_EQ(oldDress.lock(), nullptr) << "the dress-up room has a new screen";
+    ASSERT_NE(dress(), nullptr);
+    EXPECT_EQ(scene()->getGameForm(), dress());
+    EXPECT_TRUE(dress()->isVisible());
+    EXPECT_EQ(dress()->tag(), GameScene::dressFormTag);
+    EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Dress);
+    EXPECT_EQ(player().getItemUse(lipstickTool), EItemUseType_None) << "the abandoned go earns nothing";
+    EXPECT_EQ(player().getItemUse(topTool), EItemUseType_None);
+    for (const Weak<MonsterBase>& target : oldTargets)
+        EXPECT_EQ(target.lock(), nullptr) << "the dress-up targets are made anew";
+    ItemBase* newTop = dress()->getItem(topTool);
+    ASSERT_NE(newTop, nullptr);
+    EXPECT_EQ(newTop->getMonsterWidgets().size(), oldTargets.size());
+    for (MonsterBase* target : newTop->getMonsterWidgets())
+        EXPECT_NE(target->parent(), nullptr);
+    EXPECT_EQ(targetsOnGirl(), targets);
+    // Her make-up, and the make-up room behind, are as they were.
+    EXPECT_EQ(makeup(), makeupForm.lock().get());
+    EXPECT_EQ(makeup()->getItem(lipstickTool)->getMonsterWidgets().front(), lips.get());
+    EXPECT_NE(lips->parent(), nullptr);
+    EXPECT_TRUE(lips->getCurrMonsterGraphicsNotZeroPixel());
+    EXPECT_EQ(eyeball->picture().texture(), greenEyes.get());
+
+    // Dressed again, back in the make-up room, and that replayed: her clothes stay, her make-up starts again.
+    dress()->getItem(topTool)->RefreshItemAndMonsterImage(firstTop);
+    std::vector<Ptr<MonsterBase>> clothes;
+    for (MonsterBase* target : dress()->getItem(topTool)->getMonsterWidgets())
+        clothes.emplace_back(target);
+    const GameForm* dressForm = dress();
+    moveTo(EGameRoom_Makeup);
+    scene()->resetGame();
+    game->wait(1);
+
+    ASSERT_NE(makeup(), nullptr);
+    EXPECT_EQ(makeupForm.lock(), nullptr) << "the make-up room has a new screen";
+    EXPECT_EQ(scene()->getGameForm(), makeup());
+    EXPECT_EQ(dress(), dressForm);
+    EXPECT_FALSE(dress()->isVisible());
+    for (const Ptr<MonsterBase>& garment : clothes)
+    {
+        EXPECT_NE(garment->parent(), nullptr);
+        EXPECT_TRUE(garment->getImage()->isVisible());
     }
+    EXPECT_EQ(targetsOnGirl(), targets);
+    EXPECT_EQ(eyeball->picture().texture(), ownEyes.get()) << "her own eyes, as she came";
+    MonsterBase* newLips = makeup()->getItem(lipstickTool)->getMonsterWidgets().front();
+    EXPECT_NE(newLips, lips.get());
+    EXPECT_EQ(lips->parent(), nullptr);
+    EXPECT_FALSE(newLips->getCurrMonsterGraphicsNotZeroPixel());
 }
 
 // After a gift from the treasure box in the dress-up room, the congratulation takes the box of the bar that
