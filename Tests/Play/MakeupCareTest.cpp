@@ -1,11 +1,14 @@
 #include "CareSupport.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Room/GameScene.h"
 #include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/GUI/UIManager.h"
+#include "Classes/Notifications.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/NotificationCenter.h"
 #include "Tools/Robot/Script/Robot.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +184,32 @@ TEST_P(MakeupCare, ARemoverTakesThePaintOff)
     scribbleOver(*lipstick);
     ASSERT_EQ(player().getItemUse(28), EItemUseType_Complete);
     EXPECT_TRUE(lips->getCurrMonsterGraphicsNotZeroPixel());
+    Finger finger(robot.game(), *room()->getItem(33));
+    finger.down();
+    finger.scribble(lips->getImage()->worldBox());
+    finger.up();
+    EXPECT_FALSE(lips->getCurrMonsterGraphicsNotZeroPixel());
+}
+
+// Another go in the finished room brings new removers, which take off what the finished go put on as well.
+TEST_P(MakeupCare, AnotherGosRemoverTakesOffTheFinishedGosPaint)
+{
+    enterRoom();
+    const auto toLipsPage = [&] {
+        while (room()->getCurrentPage() < 4)
+            robot.play("tap Button_right\nwait 0.8");
+    };
+    toLipsPage();
+    const Ptr<MonsterBase> lips(room()->getItem(28)->getMonsterWidgets().front());
+    scribbleOver(*room()->getItem(28));
+    ASSERT_TRUE(lips->getCurrMonsterGraphicsNotZeroPixel());
+    notifications().post(notices::resultScreenDue);
+    robot.play("wait 1");
+    ASSERT_EQ(room()->getCurrentPage(), MakeupForm::finishedPage);
+
+    playSceneHooks().restartRoom(room());
+    robot.play("wait 0.5");
+    toLipsPage();
     Finger finger(robot.game(), *room()->getItem(33));
     finger.down();
     finger.scribble(lips->getImage()->worldBox());

@@ -3,6 +3,10 @@
 #include "Classes/GUI/Form/Room/PagedRoomForm.h"
 
 #include <array>
+#include <vector>
+
+class MonsterReplace;
+class MonsterShader;
 
 /// The make-up room: hairstyle, eye colour, nine paints with their removers, hair ornaments and earrings, on
 /// a tool bar of seven pages. What she is given stays on her when the page turns. The form outlives a visit
@@ -37,6 +41,20 @@ public:
     const std::array<int, toolCount>& getToolList() const { return _toolList; }
 
 private:
+    /// What a finished go left on her.
+    struct LeftOn
+    {
+        /// The ornaments and earrings that she wears.
+        std::vector<engine::Ptr<MonsterReplace>> pieces;
+        /// Her make-up.
+        std::vector<engine::Ptr<MonsterShader>> paints;
+    };
+    LeftOn whatSheHasOn() const;
+    /// After the new go's targets are on her: its pieces take the place of those she wears, looking as they
+    /// do, so that a piece changed or taken off leaves nothing of the old one; its removers take off her
+    /// make-up as well as their own go's.
+    void keepOn(const LeftOn& on) const;
+
     static constexpr std::array<int, toolCount> _toolList{20, 21, 22, 23, 24, 25, 26, 27, 28,
                                                           29, 30, 31, 32, 33, 34, 35, 38};
 };

@@ -4,8 +4,11 @@
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
+#include "Classes/GUI/Game/Item/ItemReplace.h"
+#include "Classes/GUI/Game/Monster/MonsterBase.h"
 #include "Classes/Notifications.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Widget/Image.h"
 #include "RoomTest.h"
 
 using namespace engine;
@@ -191,4 +194,28 @@ TEST_F(MakeupPages, AnotherGoStartsAgainWithNewToolsAndFreshTargetsWhereTheBarFi
     finish();
     EXPECT_EQ(room()->getCurrentPage(), MakeupForm::finishedPage);
     EXPECT_NE(room()->getResultScreen(), nullptr);
+}
+
+TEST_F(MakeupPages, AnotherGoKeepsWhatSheWearsAndCanTakeItOff)
+{
+    constexpr int earringsTool = 38;
+    constexpr int earrings = 105;
+    const auto shownEarrings = [] {
+        const Picture worn("res/looks/earring_105.png");
+        int shown = 0;
+        for (const Ptr<Node>& child : girl()->getLowerPanel()->children())
+            if (auto* piece = dynamic_cast<MonsterBase*>(child.get()); piece && piece->getImage())
+                shown += piece->getImage()->isVisible() &&
+                         piece->getImage()->picture().texture() == worn.texture();
+        return shown;
+    };
+    room()->getItem(earringsTool)->RefreshItemAndMonsterImage(earrings);
+    ASSERT_EQ(shownEarrings(), 2);
+    finish();
+    playSceneHooks().restartRoom(room());
+    game->step();
+
+    EXPECT_EQ(shownEarrings(), 2) << "she keeps them on for the new go";
+    room()->getItem(earringsTool)->RefreshItemAndMonsterImage(ItemReplace::takeOffEntry);
+    EXPECT_EQ(shownEarrings(), 0) << "and taking them off leaves none of the old ones";
 }
