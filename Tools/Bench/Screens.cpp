@@ -8,6 +8,8 @@
 #include "Tools/Robot/Script/Robot.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace bench
 {
@@ -28,7 +30,7 @@ struct Stop
 };
 
 // A new player's first road, with a stop on each screen and during the animations that cost most.
-constexpr Stop stops[] = {
+constexpr Stop firstRoad[] = {
     {"logo", ""},
     {"title", "wait 3.5"},
     {"sign-in", "tap Panel_star\nwait 1.5"},
@@ -44,6 +46,19 @@ constexpr Stop stops[] = {
      "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Panel_daojulan/Image_13\nwait 1"},
     {"hub again", "tap Button_select\nwait 1\ntap Button_yes\n", 1.0},
 };
+
+// The later rooms, for a player who has opened them all, from the hub.
+constexpr Stop laterRooms[] = {
+    {"make-up", "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
+                "tap Image_house2\nwait 8\ntap Image_makeup\nwait 9"},
+    {"make-up page", "tap Button_right\nwait 0.4\ntap Button_right\nwait 1"},
+    {"dress-up", "tap Button_todress\nwait 2", 1.0},
+    {"studio", "tap Button_select\nwait 1\ntap Button_yes\nwait 9\ntap Image_photo\nwait 8"},
+    {"shooting", "tap Button_danfan\nwait 1"},
+    {"magazine cover", "tap Button_paizhao\nwait 1.5"},
+};
+
+constexpr std::string_view laterRoomsOpen[] = {"MakeupLock", "DressLock", "CameraLock"};
 
 /// The longest frame, drawing included, of the next `seconds` of play.
 double worstFrame(robot::HeadlessEngine& game, double seconds)
@@ -73,6 +88,18 @@ ScreenCost measure(const std::string& name, robot::HeadlessEngine& game)
             (times[0] + times[1]) / times[2]};
 }
 
+void visit(std::span<const Stop> stops, robot::Robot& player, Tour& tour)
+{
+    for (const auto& [screen, script, switchSeconds] : stops)
+    {
+        player.play(script);
+        if (switchSeconds > 0)
+            tour.worstSwitchMilliseconds =
+                std::max(tour.worstSwitchMilliseconds, worstFrame(player.game(), switchSeconds));
+        tour.screens.push_back(measure(screen, player.game()));
+    }
+}
+
 } // namespace
 
 Tour tourScreens()
@@ -82,14 +109,14 @@ Tour tourScreens()
         player.emplace(robot::RobotOptions{{programFolder() / "assets"}});
         drawToTheEnd();
     })};
-    for (const auto& [screen, script, switchSeconds] : stops)
-    {
-        player->play(script);
-        if (switchSeconds > 0)
-            tour.worstSwitchMilliseconds =
-                std::max(tour.worstSwitchMilliseconds, worstFrame(player->game(), switchSeconds));
-        tour.screens.push_back(measure(screen, player->game()));
-    }
+    visit(firstRoad, *player, tour);
+
+    robot::RobotOptions allOpen{{programFolder() / "assets"}};
+    for (const std::string_view key : laterRoomsOpen)
+        allOpen.presets.insert_or_assign(std::string(key), true);
+    player.reset();
+    player.emplace(allOpen);
+    visit(laterRooms, *player, tour);
     return tour;
 }
 
