@@ -5,6 +5,7 @@
 #include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/Form/Popup/WellDoneForm.h"
+#include "Classes/GUI/Form/Store/StoreForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Engine/Core/Director.h"
 

@@ -1,9 +1,14 @@
 // The show functions of the screens that the scenes and the hub own.
+#include "Classes/GUI/Form/Achievement/UIAchievement.h"
+#include "Classes/GUI/Form/Achievement/UIComplete.h"
 #include "Classes/GUI/Form/Home/HomeForm.h"
+#include "Classes/GUI/Form/House/HouseForm.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Logo/LogoForm.h"
+#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
+#include "Classes/GUI/Form/Store/StoreForm.h"
 #include "Classes/GUI/UIFactory.h"
 
 LogoForm* UIFactory::showLogoForm()
@@ -31,12 +36,27 @@ SigninForm* UIFactory::showSigninForm()
     return openOnce<SigninForm>(WINDOW_ID_SIGNIN);
 }
 
-Form* UIFactory::showStoreForm()
+StoreForm* UIFactory::showStoreForm()
 {
-    return nullptr;
+    return openOnce<StoreForm>(WINDOW_ID_STORE);
 }
 
-Form* UIFactory::showLuckyForm()
+HouseForm* UIFactory::showHouseForm()
 {
-    return nullptr;
+    return openOnce<HouseForm>(WINDOW_ID_HOUSE);
+}
+
+UIComplete* UIFactory::showCompleteForm()
+{
+    return openOnce<UIComplete>(WINDOW_ID_COMPLETE);
+}
+
+UIAchievement* UIFactory::showAchievementForm()
+{
+    return openOnce<UIAchievement>(WINDOW_ID_ACHIEVEMENT);
+}
+
+UILuckyForm* UIFactory::showLuckyForm()
+{
+    return openOnce<UILuckyForm>(WINDOW_ID_LUCKY);
 }

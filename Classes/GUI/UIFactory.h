@@ -27,6 +27,11 @@ class MagazineForm;
 class PhotoForm;
 class PersonLayer;
 class BgForm;
+class StoreForm;
+class HouseForm;
+class UIComplete;
+class UIAchievement;
+class UILuckyForm;
 
 /// Opens each kind of form once: a show function answers null while a form with its id exists, and else
 /// what the form's `createInst` makes. The caller adds the form to a parent at its own z-order.
@@ -42,10 +47,15 @@ public:
     SelectForm* showSelectForm();
     SettingForm* showSettingForm();
     SigninForm* showSigninForm();
-    /// The store. It is not built yet, so nothing opens.
-    Form* showStoreForm();
-    /// The lucky draw. It is not built yet, so nothing opens.
-    Form* showLuckyForm();
+    /// The store.
+    StoreForm* showStoreForm();
+    /// The house chooser.
+    HouseForm* showHouseForm();
+    /// The achievement reached, and the achievements screen.
+    UIComplete* showCompleteForm();
+    UIAchievement* showAchievementForm();
+    /// The lucky draw. Its openers mostly make it by `UILuckyForm::createInst`, without the test.
+    UILuckyForm* showLuckyForm();
 
     // ---- The play scene's (RoomFactory.cpp)
     SpaForm* showSpaForm();

@@ -8,6 +8,7 @@
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
+#include "Classes/GUI/Form/Store/StoreForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"

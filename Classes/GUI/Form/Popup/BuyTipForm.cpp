@@ -1,6 +1,7 @@
 #include "Classes/GUI/Form/Popup/BuyTipForm.h"
 
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Store/StoreForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/SceneManager.h"

@@ -6,6 +6,7 @@
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
+#include "Classes/GUI/Form/Store/StoreForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/SceneManager.h"

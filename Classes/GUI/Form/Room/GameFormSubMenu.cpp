@@ -10,6 +10,7 @@
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/GUI/Game/Monster/MonsterBase.h"
+#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/Save.h"
