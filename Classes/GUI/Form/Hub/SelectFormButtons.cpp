@@ -2,6 +2,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
+#include "Classes/GUI/Form/House/HouseForm.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Loading/LoadingForm.h"
@@ -164,13 +165,13 @@ void SelectForm::openMiniGames()
     KivSDK::instance()->hideOptAD();
 }
 
-// The house chooser and the achievements screen come with the store; until then their buttons only answer
-// the touch.
 void SelectForm::openHouseChooser()
 {
-    logDebug("the house chooser is not in this build");
+    if (HouseForm* chooser = UIFactory::instance()->showHouseForm())
+        addChild(chooser, hub::depth::buttonPopup);
 }
 
+// The achievements screen comes with the store; until then its button only answers the touch.
 void SelectForm::openAchievements()
 {
     logDebug("the achievements screen is not in this build");
