@@ -51,13 +51,14 @@ constexpr int otherAmountZ = 10;
 constexpr int plusZ = 50;
 
 /// Where the coin of a prize stands on its panel, which puts the amount and the plus over it.
-constexpr Vec2 coinSpot{54, 80};
+constexpr Vec2 coinSpot{62, 72};
 constexpr float tappedCoinScale = 0.7f;
 constexpr float otherCoinScale = 0.8f;
 constexpr float amountScale = 0.8f;
 constexpr float plusScale = 1.2f;
 /// The amount's corner lies this far inside the coin's top left, and the plus this far beyond its left.
 constexpr float amountInset = 10;
+constexpr Vec2 amountAnchor{0.3f, 0.5f};
 constexpr float plusGap = 20;
 
 /// The cards not picked shrink and dim, and what they held fades in over them.
@@ -116,6 +117,7 @@ bool UILuckyForm::findWidgets()
     stretchToScreen(_backdrop);
     fillScreen(_background);
     placeOnScreen(_closeImage);
+    placeOnScreen(_rootNode->findChild<Image>("Image_ribbon"));
     _closeImage->setTouchable(true);
     onRelease(_closeImage, [this] { onCloseButtonClicked(); });
 
@@ -128,6 +130,7 @@ bool UILuckyForm::findWidgets()
             logError("{} lacks card {} or the glow under it", layoutFile, card);
             return false;
         }
+        placeOnScreen(button);
         button->setTag(card);
         onRelease(button, [this, card] { onItemTouchListener(card); });
         _cards.push_back(button);
@@ -302,8 +305,8 @@ void UILuckyForm::showCoins(Node* flip, int amount, bool tapped)
     auto* label = create<AtlasLabel>("100", Picture(digitsPicture), digitCell, firstDigit);
     label->setText(kiv::KivString::int2String(amount));
     label->setScale(amountScale);
-    // The amount reads on from its left end, so that a longer one grows away from the plus.
-    label->setAnchor({0, 0.5f});
+    // Held near its left end, so that the amount stands just right of the plus however long it is.
+    label->setAnchor(amountAnchor);
     label->setPosition({at.x - size.width / 2 + amountInset, at.y + size.height / 2 - amountInset});
     coin->addChild(label, tapped ? tappedAmountZ : otherAmountZ);
 
