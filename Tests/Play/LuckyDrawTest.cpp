@@ -46,7 +46,9 @@ TEST(LuckyDraw, TheRoomsTreasureBoxGivesCoinsThatLandInTheRoom)
     robot.play("tap Button_2");
     const int won = theDraw()->prizeValues()[1];
     EXPECT_EQ(robot.play("print key Daoju_fan"), "0");
-    robot.play("back\nwait 9.2");
+    robot.play("back");
+    EXPECT_NE(theDraw(), nullptr) << "the back key waits for the prize";
+    robot.play("wait 9.2");
     EXPECT_EQ(theDraw(), nullptr);
     robot.play("wait 4");
     EXPECT_EQ(player().getCurrGold(), goldBefore + won);
