@@ -56,7 +56,8 @@ TEST_F(LuckyPrizes, AreEnoughLockedThingsFromEveryRoomThatNoGiftGives)
         const int item = prize->getItemsubID();
         const ItemSubMenu* entry = player().getItemSubMenuList()->getItemSubMenuByID(item);
         ASSERT_NE(entry, nullptr) << item;
-        EXPECT_TRUE(entry->getSLock() == ESubMenuLock_Video || entry->getSLock() == ESubMenuLock_Coins) << item;
+        EXPECT_TRUE(entry->getSLock() == ESubMenuLock_Video || entry->getSLock() == ESubMenuLock_Coins)
+            << item;
         EXPECT_FALSE(gifts.contains(item)) << item;
         EXPECT_TRUE(items.insert(item).second) << item << " twice";
         EXPECT_TRUE(fs::is_regular_file(fs::path(LUMI_ASSETS) / entry->getSIcon())) << entry->getSIcon();

@@ -18,9 +18,10 @@ namespace
 {
 
 // From the title to the spa, and there a tap on the treasure box that the bar offers, and on the gift video.
-constexpr const char* toTheDraw = "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
-                                  "tap Image_house2\nwait 8\ntap Image_spa\nwait 12\n"
-                                  "tap @90000\nwait 1\ntap Button_video\nwait 1";
+constexpr const char* toTheDraw =
+    "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
+    "tap Image_house2\nwait 8\ntap Image_spa\nwait 12\n"
+    "tap @90000\nwait 1\ntap Button_video\nwait 1";
 
 UILuckyForm* theDraw()
 {

@@ -78,8 +78,8 @@ TEST_F(LuckyForm, TurnsTheTappedCardAndHandsItsCoinsOnAfterNineSeconds)
     EXPECT_EQ(savedInt("Daoju_fan"), 0);
     EXPECT_TRUE(store().getBool("luckyOne"));
     const int firstItem = LuckyRules::prizeItem(1);
-    EXPECT_THAT(draw->prizeKinds(), ElementsAre(LuckyPrize::Item, LuckyPrize::Coins, LuckyPrize::Coins,
-                                                LuckyPrize::Coins));
+    EXPECT_THAT(draw->prizeKinds(),
+                ElementsAre(LuckyPrize::Item, LuckyPrize::Coins, LuckyPrize::Coins, LuckyPrize::Coins));
     EXPECT_EQ(draw->prizeValues()[0], firstItem);
     for (const Button* card : draw->cards())
         EXPECT_FALSE(card->isVisible());

@@ -1,5 +1,6 @@
-#include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Lucky/LuckyRules.h"
+
+#include "Classes/Entity/EntityMgr.h"
 #include "Classes/Platform/Save.h"
 #include "Engine/Storage/Store.h"
 #include "Tests/GameSupport/GameTest.h"
@@ -111,7 +112,12 @@ TEST_F(LuckyRulesTest, LaterDrawsFollowTheChanceAndTheBands)
         {"an item attempt at the edge", 63, {giving(24, 100)}, {5}, item(5), {{1, n}}},
         {"an owned prize gives a few coins", 0, {giving(0, 100)}, {1, 66}, coins(66), {{1, n}, {40, 70}}},
         {"a recorded prize gives a few coins", 0, {giving(0, 100)}, {2, 41}, coins(41), {{1, n}, {40, 70}}},
-        {"no item attempt past the chance", 0, {giving(25, 100), giving(4, 99)}, {}, coins(150), {{150, 300}}},
+        {"no item attempt past the chance",
+         0,
+         {giving(25, 100), giving(4, 99)},
+         {},
+         coins(150),
+         {{150, 300}}},
         {"coins only after 64 prizes", 64, {giving(5, 99)}, {}, coins(100), {{100, 150}}},
         {"the band of 14", 64, {giving(14, 99)}, {}, coins(100), {{100, 150}}},
         {"the band of 15", 64, {giving(15, 99)}, {}, coins(70), {{70, 100}}},
