@@ -1,10 +1,10 @@
 #pragma once
 
+#include "../PopupTest.h"
 #include "Classes/GUI/Form/Achievement/UIAchievement.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/ScrollView.h"
-#include "../PopupTest.h"
 
 namespace tests
 {
@@ -13,8 +13,8 @@ namespace tests
 class AchievementTest : public PopupTest
 {
 protected:
-    /// Launches on `save` as a player who has played before, so that the day's count resets nothing. The launch
-    /// counts one day more than "TIME_DAY" says: two, unless the save says otherwise.
+    /// Launches on `save` as a player who has played before, so that the day's count resets nothing. The
+    /// launch counts one day more than "TIME_DAY" says: two, unless the save says otherwise.
     void launchPlayer()
     {
         save.try_emplace("TIME_DAY", 1);
@@ -29,7 +29,10 @@ protected:
         return screen;
     }
 
-    engine::ScrollView* list() const { return screen->getRootNode()->findBelow<engine::ScrollView>("ScrollView_cheng"); }
+    engine::ScrollView* list() const
+    {
+        return screen->getRootNode()->findBelow<engine::ScrollView>("ScrollView_cheng");
+    }
     /// The row of an achievement, and its button.
     engine::Node* row(int id) const { return button(id)->parent(); }
     engine::Button* button(int id) const { return list()->findBelow<engine::Button>(std::to_string(id)); }

@@ -1,3 +1,4 @@
+#include "AchievementTest.h"
 #include "Classes/GUI/Form/Common/CoinShower.h"
 #include "Classes/GUI/Form/Store/StoreForm.h"
 #include "Classes/GUI/UIManager.h"
@@ -5,7 +6,6 @@
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/LoadingBar.h"
-#include "AchievementTest.h"
 
 #include <fstream>
 #include <sstream>
@@ -20,7 +20,10 @@ namespace
 class Achievements : public AchievementTest
 {
 protected:
-    std::string shownText(Node* root, std::string_view name) const { return root->findChild<AtlasLabel>(name)->text(); }
+    std::string shownText(Node* root, std::string_view name) const
+    {
+        return root->findChild<AtlasLabel>(name)->text();
+    }
     bool shown(Node* root, std::string_view name) const { return root->findChild(name)->isVisible(); }
 
     /// Launches the game on a configuration in which one number of a record is another.
@@ -61,9 +64,10 @@ TEST_F(Achievements, OrdersTheRowsByStateAndShowsEachStateOnItsButton)
          {{"Achievement9", 5}, {"Achievement2", 2}, {"Achievement_stute11", 1}},
          {8, 17, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 11}},
         {"all claimed but the photo star",
-         {{"Achievement1", 8}, {"Achievement2", 2}, {"Achievement3", 2}, {"Achievement4", 2}, {"Achievement6", 20},
-          {"Achievement7", 20}, {"Achievement8", 20}, {"Achievement9", 50}, {"Achievement_stute8", 1},
-          {"Achievement_stute9", 1}, {"Achievement_stute10", 1}, {"Achievement_stute11", 1},
+         {{"Achievement1", 8},        {"Achievement2", 2},        {"Achievement3", 2},
+          {"Achievement4", 2},        {"Achievement6", 20},       {"Achievement7", 20},
+          {"Achievement8", 20},       {"Achievement9", 50},       {"Achievement_stute8", 1},
+          {"Achievement_stute9", 1},  {"Achievement_stute10", 1}, {"Achievement_stute11", 1},
           {"Achievement_stute12", 1}, {"Achievement_stute13", 1}, {"Achievement_stute14", 1},
           {"Achievement_stute15", 1}, {"Achievement_stute16", 1}, {"Achievement_stute17", 1},
           {"Achievement_stute18", 1}, {"Achievement_stute19", 1}, {"Achievement_stute20", 1},
@@ -139,7 +143,8 @@ TEST_F(Achievements, ARowShowsItsProgressRequirementAndReward)
         EXPECT_EQ(shownText(line, "AtlasLabel_1"), test.reward);
         const AchievementData* record = player().getAchieveDateList()->getAchievementDataByID(test.id);
         EXPECT_EQ(line->findChild<Image>("Image_icon")->picture().texture(), loadTexture(record->getIcon()));
-        EXPECT_EQ(line->findChild<Image>("message_0")->picture().texture(), loadTexture(record->getacimage()));
+        EXPECT_EQ(line->findChild<Image>("message_0")->picture().texture(),
+                  loadTexture(record->getacimage()));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "Classes/GUI/Form/Achievement/UIComplete.h"
 
+#include "AchievementTest.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/GUI/UIManager.h"
 #include "Engine/Core/Director.h"
-#include "AchievementTest.h"
 
 using namespace engine;
 using namespace testing;
