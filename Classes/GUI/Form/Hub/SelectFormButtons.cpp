@@ -15,7 +15,6 @@
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Core/Director.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
@@ -174,7 +173,6 @@ void SelectForm::openHouseChooser()
         addChild(chooser, hub::depth::buttonPopup);
 }
 
-// The achievements screen comes with the store; until then its button only answers the touch.
 void SelectForm::openAchievements()
 {
     if (UIAchievement* achievements = UIFactory::instance()->showAchievementForm())
