@@ -1,9 +1,11 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/Minigames/MiniGTools.h"
+#include "Classes/Minigames/MiniGame.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Action/Actions.h"
+#include "Engine/Core/Director.h"
 
 using namespace engine;
 
@@ -41,7 +43,11 @@ void SceneManager::installMinigameHooks()
 
 void SceneManager::gotoMinigame()
 {
+    // A visit is under way until its result has been told: a second tap must not stack a second one.
+    if (MiniGTools::getInstance()->_resultCallback)
+        return;
     sdk().ShowUmEvent(analytics::miniGamesEntered);
+    director().pushScene(MiniGame::loadMiniGame(true));
     SoundManage::instance()->stopMusic();
     MiniGTools::getInstance()->SetResultCallback([this](int result) { onMinigameLeft(result); });
 }
