@@ -155,7 +155,8 @@ void MiniBaseLayer::addStarPoint()
 
 void MiniBaseLayer::addPauseObject(Node* node)
 {
-    if (node && std::ranges::none_of(_pauseObjects, [node](const Ptr<Node>& held) { return held.get() == node; }))
+    if (node &&
+        std::ranges::none_of(_pauseObjects, [node](const Ptr<Node>& held) { return held.get() == node; }))
         _pauseObjects.emplace_back(node);
 }
 

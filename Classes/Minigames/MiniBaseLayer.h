@@ -29,8 +29,9 @@ enum MINI_FORM_SHOW_SPEED : int
 inline constexpr int MINI_STATE_GAMEOVER = 6;
 
 /// What the three games share: the score against the game's target, the back key, the pause panel with
-/// restart, quit and close, the game-over panel, the muting of the sound and the stopping of the nodes around a
-/// pause, and the way out. A game layer is the only child of its scene; the panels stand on the scene above it.
+/// restart, quit and close, the game-over panel, the muting of the sound and the stopping of the nodes around
+/// a pause, and the way out. A game layer is the only child of its scene; the panels stand on the scene above
+/// it.
 class MiniBaseLayer : public engine::Layer
 {
 public:

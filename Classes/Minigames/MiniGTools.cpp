@@ -171,9 +171,8 @@ void MiniGTools::delayEnableWidget(Widget* widget) const
     if (!widget)
         return;
     widget->setEnabled(false);
-    widget->run(sequence(delay(widgetLockSeconds), call([](Node& node) {
-                             static_cast<Widget&>(node).setEnabled(true);
-                         })));
+    widget->run(sequence(delay(widgetLockSeconds),
+                         call([](Node& node) { static_cast<Widget&>(node).setEnabled(true); })));
 }
 
 Rect MiniGTools::toWorldRect(const Node* node) const

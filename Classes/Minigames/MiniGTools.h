@@ -56,8 +56,8 @@ public:
 
     /// Sets who is told the `MINI_RESULT` when the mini-games are left.
     void SetResultCallback(const std::function<void(int)>& callback) { _resultCallback = callback; }
-    /// The only way out of the mini-games: stops their sound, drops what they loaded, tells the result once and
-    /// goes back to the scene that they covered.
+    /// The only way out of the mini-games: stops their sound, drops what they loaded, tells the result once
+    /// and goes back to the scene that they covered.
     void returnGameMainScene(int result);
 
     // ---- Sound, by the rows of `musicDatas`; silent while the host's sound is off
@@ -75,8 +75,8 @@ public:
 
     /// Minutes and seconds, as "2:05". Hours are dropped.
     static std::string intToTime(int seconds);
-    /// Caches the frames `prefix01.png`, `prefix02.png`, ... below `bound`, up to the first that is missing, as
-    /// one animation of that name. False when not even the first is there.
+    /// Caches the frames `prefix01.png`, `prefix02.png`, ... below `bound`, up to the first that is missing,
+    /// as one animation of that name. False when not even the first is there.
     static bool addAnimation(const std::string& prefix, const std::string& name, int bound);
     static void removeAnimation(const std::string& name);
     /// Takes no touches for half a second, against a double tap.

@@ -1,8 +1,8 @@
 #include "Classes/Minigames/MiniGame.h"
 
 #include "Classes/Minigames/MiniGTools.h"
-#include "Classes/Minigames/MiniGamePreview.h"
 #include "Classes/Minigames/MiniGameData.h"
+#include "Classes/Minigames/MiniGamePreview.h"
 #include "Classes/Minigames/MiniLoadingLayer.h"
 #include "Classes/Minigames/MiniScreen.h"
 #include "Engine/Core/Director.h"

@@ -12,8 +12,8 @@ class Widget;
 class MiniGame : public engine::Layer
 {
 public:
-    /// The way into the mini-games: the loading screen, which then shows the list. Coming from the rest of the
-    /// game starts a new visit, in which no game has been started yet.
+    /// The way into the mini-games: the loading screen, which then shows the list. Coming from the rest of
+    /// the game starts a new visit, in which no game has been started yet.
     static engine::Scene* loadMiniGame(bool fromHost);
     static engine::Scene* createScene();
     static MiniGame* create();

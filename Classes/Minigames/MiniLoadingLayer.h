@@ -9,8 +9,9 @@ namespace engine
 class Node;
 } // namespace engine
 
-/// The screen on the way into the mini-games, and back to their list after a game that was not won: three dots
-/// that come and go and, when the host has one, a native ad. After three seconds it gives way to the list.
+/// The screen on the way into the mini-games, and back to their list after a game that was not won: three
+/// dots that come and go and, when the host has one, a native ad. After three seconds it gives way to the
+/// list.
 class MiniLoadingLayer : public engine::Layer
 {
 public:

@@ -50,18 +50,22 @@ TEST_F(MinigameSeam, ConfirmingResetsTheLimiterOnlyAfterAnAdWasAllowed)
 TEST_F(MinigameSeam, OnlyAWinPaysAndTheMusicAlwaysComesBack)
 {
     SceneManager::instance()->onStatusChanged(ESceneID_Home);
+    game->wait(0.1);
     for (const int result : {MINI_RESULT_PLAYED, MINI_RESULT_SUCCESS, MINI_RESULT_NOT_PLAYED})
     {
         SCOPED_TRACE(result);
         player().setCurrGold(0);
         game->host().takeCalls();
         SceneManager::instance()->gotoMinigame();
+        // A second tap in the same frame opens no second visit.
+        SceneManager::instance()->gotoMinigame();
+        game->wait(0.1);
         EXPECT_EQ(game->sounds().music(), "");
+        EXPECT_EQ(std::ranges::count(game->host().takeCalls(), "censusEventTimes(MINIGAME_UM)"), 1);
 
-        MiniGTools::getInstance()->_resultCallback(result);
+        MiniGTools::getInstance()->returnGameMainScene(result);
         EXPECT_EQ(player().getCurrGold(), result == MINI_RESULT_SUCCESS ? 100 : 0);
-        EXPECT_THAT(game->host().takeCalls(),
-                    ElementsAre("censusEventTimes(MINIGAME_UM)", "hideNativeAd", "hideBannerAD"));
+        EXPECT_THAT(game->host().takeCalls(), ElementsAre("hideNativeAd", "hideBannerAD"));
 
         // A win is announced on the title, with the box's sound.
         game->sounds().takeStarted();

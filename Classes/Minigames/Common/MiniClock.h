@@ -9,8 +9,8 @@ class Node;
 } // namespace engine
 
 /// The two-minute clock of a game, from 2:00 down to 0:00, ticking once a second on the game layer (so that a
-/// pause holds it). Seconds won and lost change it, but never past 2:00 or below 0:00; it is the tick that finds
-/// the time up.
+/// pause holds it). Seconds won and lost change it, but never past 2:00 or below 0:00; it is the tick that
+/// finds the time up.
 namespace minigames
 {
 

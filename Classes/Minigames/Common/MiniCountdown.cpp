@@ -36,7 +36,8 @@ void showStep(Node& game, int step, EFFECT_MUSIC music)
     picture->setPosition({window.width / 2, window.height / 2});
     picture->setScale(startScale);
     game.addChild(picture, flightZOrder);
-    picture->run(sequence(scaleTo(shrinkSeconds, 1), fadeOut(fadeSeconds), delay(lingerSeconds), removeSelf()));
+    picture->run(
+        sequence(scaleTo(shrinkSeconds, 1), fadeOut(fadeSeconds), delay(lingerSeconds), removeSelf()));
 
     MiniGTools::playEffect(step == countdownGoStep ? EFFECT_MUSIC_GO : EFFECT_MUSIC_321);
     if (step == 0)

@@ -35,8 +35,8 @@ int spread(int range)
 Action flight(Vec2 leap, float leapHeight, Vec2 target, std::function<void()> onArrive)
 {
     return sequence(jumpBy(leapSeconds, leap, leapHeight), delay(hangSeconds),
-                    spawn(moveTo(flySeconds, target), scaleTo(flySeconds, arrivedScale)), call(std::move(onArrive)),
-                    removeSelf());
+                    spawn(moveTo(flySeconds, target), scaleTo(flySeconds, arrivedScale)),
+                    call(std::move(onArrive)), removeSelf());
 }
 
 void launch(MiniBaseLayer& game, Sprite* reward, Vec2 from, FlightStart start, Action way)
@@ -69,8 +69,8 @@ void flyStar(MiniBaseLayer& game, Vec2 from, const Node* scoreLabel, FlightStart
            flight({dx, dy - leapDrop}, height + leapLift, target, [owner] { owner->addStarPoint(); }));
 }
 
-void flyClock(MiniBaseLayer& game, Vec2 from, const Node* timeLabel, Picture badge, std::function<void()> onArrive,
-              FlightStart start)
+void flyClock(MiniBaseLayer& game, Vec2 from, const Node* timeLabel, Picture badge,
+              std::function<void()> onArrive, FlightStart start)
 {
     const float dy = float(spread(60));
     const float height = float(spread(60));
@@ -82,7 +82,8 @@ void flyClock(MiniBaseLayer& game, Vec2 from, const Node* timeLabel, Picture bad
     seconds->setScale(badgeScale);
     clock->addChild(seconds);
     const Vec2 target = MiniGTools::getInstance()->toWorldPoint(timeLabel);
-    launch(game, clock, from, start, flight({0, dy - leapDrop}, height + leapLift, target, std::move(onArrive)));
+    launch(game, clock, from, start,
+           flight({0, dy - leapDrop}, height + leapLift, target, std::move(onArrive)));
 }
 
 } // namespace minigames
