@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Render/SpriteSheet.h"
+#include "Engine/Scene/Layer.h"
 #include "Engine/Widget/Widget.h"
 
 #include <fmt/format.h>
@@ -66,6 +67,12 @@ void MiniGTools::showPopAd(float secondHalfDelay)
 
 void MiniGTools::returnGameMainScene(int result)
 {
+    // The pop waits for the end of the frame; a second way out before then would leave the host's scene too.
+    Scene* leaving = director().runningScene();
+    if (leaving && _leavingScene.lock().get() == leaving)
+        return;
+    _leavingScene = leaving;
+
     stopAllSound();
     hideBannerAd();
     dropGameResources();

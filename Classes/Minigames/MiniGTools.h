@@ -11,6 +11,7 @@
 namespace engine
 {
 class Node;
+class Scene;
 class Timers;
 class Widget;
 } // namespace engine
@@ -118,4 +119,5 @@ private:
     engine::Timers& timers();
 
     engine::Ptr<engine::Timers> _timers;
+    engine::Weak<engine::Scene> _leavingScene;
 };

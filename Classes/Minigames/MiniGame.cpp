@@ -92,7 +92,7 @@ void MiniGame::createUI()
                 cell->removeFromParent();
                 continue;
             }
-            cell->setPicture(Picture(miniGameDatas[game].icon));
+            cell->setPicture(minigames::gamePicture(miniGameDatas[game].icon));
             cell->setX(window.width * columnX[column]);
             cell->setTouchable(true);
             cell->setTag(game);

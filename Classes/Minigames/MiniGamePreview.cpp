@@ -58,8 +58,10 @@ void MiniGamePreview::build()
     root->below("Image_Preview")->setPosition({window.width / 2, window.height / 2 - topHeight / 2});
     if (_gameIndex >= 0 && _gameIndex < _miniGameDataCounts)
     {
-        root->below<Image>("Image_Game")->setPicture(Picture(miniGameDatas[_gameIndex].preview));
-        root->below<Image>("Image_Name_Title")->setPicture(Picture(miniGameDatas[_gameIndex].nameTitle));
+        root->below<Image>("Image_Game")
+            ->setPicture(minigames::gamePicture(miniGameDatas[_gameIndex].preview));
+        root->below<Image>("Image_Name_Title")
+            ->setPicture(minigames::gamePicture(miniGameDatas[_gameIndex].nameTitle));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Classes/Minigames/MiniGTools.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Widget/Widget.h"
 
@@ -44,6 +46,14 @@ void onButtonRelease(Widget* button, std::function<void()> action)
         MiniGTools::playEffect(EFFECT_MUSIC_BUTTON);
         action();
     });
+}
+
+Picture gamePicture(const std::string& file)
+{
+    if (files().find(file))
+        return Picture(file);
+    logDebug("{} is not among the assets", file);
+    return {};
 }
 
 Scene* sceneWith(Node* layer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Picture.h"
 #include "Engine/Scene/Node.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ float pinToTop(engine::Node* node);
 void stretchAcrossTop(engine::Node* bar);
 /// The button sound when the finger lifts on it, then `action`.
 void onButtonRelease(engine::Widget* button, std::function<void()> action);
+/// One of a game's own pictures, or nothing while the assets lack it: the screens show whatever of the
+/// games is there.
+engine::Picture gamePicture(const std::string& file);
 /// A new scene with the layer as its only child.
 engine::Scene* sceneWith(engine::Node* layer);
 
