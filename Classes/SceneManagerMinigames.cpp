@@ -55,9 +55,19 @@ void SceneManager::gotoMinigame()
 void SceneManager::onMinigameLeft(int result)
 {
     sdk().HideNativeAd();
-    if (result == MINI_RESULT_SUCCESS)
-        player().jiesuan();
-    // The scene is still covered, so the delay starts when it is back on stage.
-    if (_currScene)
-        _currScene->run(sequence(delay(musicReturnDelay), call([] { player().soundpl(); })));
+    const bool won = result == MINI_RESULT_SUCCESS;
+    Scene* scene = _currScene.get();
+    if (!scene)
+    {
+        if (won)
+            player().jiesuan();
+        return;
+    }
+    // The scene is still covered, and its actions wait until it is back on stage. So does the payout: a room
+    // pays coins won elsewhere only while it is on stage.
+    scene->run(sequence(call([won] {
+                            if (won)
+                                player().jiesuan();
+                        }),
+                        delay(musicReturnDelay), call([] { player().soundpl(); })));
 }

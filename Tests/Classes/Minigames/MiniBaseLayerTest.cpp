@@ -203,3 +203,33 @@ TEST_F(MiniBase, PanelsAskForAdsAsTheHostAllows)
 }
 
 } // namespace tests
+
+namespace tests
+{
+
+using MiniWin = MiniGameTest;
+
+TEST_F(MiniWin, AWonGamePaysItsCoinsOnTheTitleInTheHubAndInARoom)
+{
+    for (const ESceneID scene : {ESceneID_Home, ESceneID_Select, ESceneID_Game})
+    {
+        SCOPED_TRACE(scene);
+        SceneManager::instance()->onStatusChanged(scene);
+        game->wait(1);
+        const int before = player().getCurrGold();
+        enterList();
+        TestMiniGame* won = startTestGame();
+        won->setScore(20);
+        won->showGameOverPanel();
+        game->wait(1.2);
+        tap("Button_Quit");
+        game->wait(8);
+        EXPECT_EQ(director().runningScene(), SceneManager::instance()->getCurrScene());
+        EXPECT_EQ(player().getCurrGold(), before + 100);
+        EXPECT_EQ(savedInt("TotalGoldSum"), before + 100);
+        EXPECT_THAT(results, ElementsAre(MINI_RESULT_SUCCESS));
+        results.clear();
+    }
+}
+
+} // namespace tests

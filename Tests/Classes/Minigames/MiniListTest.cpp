@@ -3,7 +3,9 @@
 #include "Classes/Minigames/MiniGameMakers.h"
 #include "Classes/Minigames/MiniGamePreview.h"
 #include "Classes/Minigames/MiniLoadingLayer.h"
+#include "Engine/Core/Cache.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Render/Picture.h"
 #include "Tests/GameSupport/MiniGameTest.h"
 
 using namespace engine;
@@ -114,6 +116,28 @@ TEST_F(MiniList, AGameThatCannotBeMadeLeavesThePreviewUp)
         game->press(Key::Back);
         game->step();
     }
+}
+
+TEST_F(MiniList, TenVisitsLeaveThePicturesAsTheyWere)
+{
+    const auto visit = [this] {
+        enterList();
+        tap("Item_2");
+        game->step();
+        game->press(Key::Back);
+        game->step();
+        tap("Button_Close");
+        game->wait(0.5);
+    };
+    // What the first visit loads for good is not counted.
+    visit();
+    const size_t textures = cache<Texture>().size();
+    const size_t frames = cache<SpriteFrame>().size();
+    for (int time = 0; time < 10; ++time)
+        visit();
+    EXPECT_EQ(cache<Texture>().size(), textures);
+    EXPECT_EQ(cache<SpriteFrame>().size(), frames);
+    EXPECT_EQ(results.size(), 11u);
 }
 
 TEST_F(MiniList, TheLoadingDotsComeOneByOne)
