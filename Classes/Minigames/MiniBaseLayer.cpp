@@ -34,6 +34,11 @@ float stepSeconds(MINI_FORM_SHOW_SPEED speed)
 
 MiniBaseLayer::MiniBaseLayer() = default;
 
+MiniBaseLayer::~MiniBaseLayer()
+{
+    MiniGTools::stopAllSound();
+}
+
 void MiniBaseLayer::onEnter()
 {
     Layer::onEnter();

@@ -36,6 +36,8 @@ class MiniBaseLayer : public engine::Layer
 {
 public:
     MiniBaseLayer();
+    /// A game that goes takes its music and effects with it.
+    ~MiniBaseLayer() override;
 
     void onEnter() override;
     void onExit() override;

@@ -227,6 +227,9 @@ TEST_F(MiniWin, AWonGamePaysItsCoinsOnTheTitleInTheHubAndInARoom)
         EXPECT_EQ(director().runningScene(), SceneManager::instance()->getCurrScene());
         EXPECT_EQ(player().getCurrGold(), before + 100);
         EXPECT_EQ(savedInt("TotalGoldSum"), before + 100);
+        // The back key, shut while the coins fly, is open again.
+        if (scene != ESceneID_Home)
+            EXPECT_EQ(savedInt("Daoju_fan"), 1);
         EXPECT_THAT(results, ElementsAre(MINI_RESULT_SUCCESS));
         results.clear();
     }
