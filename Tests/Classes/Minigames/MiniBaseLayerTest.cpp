@@ -228,8 +228,7 @@ TEST_F(MiniWin, AWonGamePaysItsCoinsOnTheTitleInTheHubAndInARoom)
         EXPECT_EQ(player().getCurrGold(), before + 100);
         EXPECT_EQ(savedInt("TotalGoldSum"), before + 100);
         // The back key, shut while the coins fly, is open again.
-        if (scene != ESceneID_Home)
-            EXPECT_EQ(savedInt("Daoju_fan"), 1);
+        EXPECT_TRUE(scene == ESceneID_Home || savedInt("Daoju_fan") == 1);
         EXPECT_THAT(results, ElementsAre(MINI_RESULT_SUCCESS));
         results.clear();
     }
