@@ -150,13 +150,19 @@ TEST(MiniGameSheets, HoldTheFramesThatTheGamesNameAndTheirRigsShow)
     }
 }
 
-class MiniGameArtTest : public GameTest
+// One game's pieces at one shape of screen.
+class MiniGameArtTest : public GameTest, public WithParamInterface<Size>
 {
 protected:
+    MiniGameArtTest(std::string sheet, std::string rig) : _sheet(std::move(sheet)), _rig(std::move(rig)) {}
+
     void SetUp() override
     {
+        setting.size = GetParam();
         launch();
         _window = director().windowSize();
+        addSpriteSheet(_sheet);
+        addArmatureFile(_rig);
     }
 
     // The game's layer over the logo, as the game makes it, with the layout at the back of it.
@@ -235,19 +241,15 @@ protected:
         }
     }
 
+    std::string _sheet;
+    std::string _rig;
     Size _window;
 };
 
-class FindCatArtTest : public MiniGameArtTest, public WithParamInterface<Size>
+class FindCatArtTest : public MiniGameArtTest
 {
 protected:
-    void SetUp() override
-    {
-        setting.size = GetParam();
-        MiniGameArtTest::SetUp();
-        addSpriteSheet(findCatSheet);
-        addArmatureFile(findCatRig);
-    }
+    FindCatArtTest() : MiniGameArtTest(findCatSheet, findCatRig) {}
 
     // The layout, laid out as the game lays it out.
     Node* layOut()
@@ -365,16 +367,10 @@ TEST_P(FindCatArtTest, FourBoxesFitTheLastLevels)
 INSTANTIATE_TEST_SUITE_P(Screens, FindCatArtTest, ValuesIn(screenShapes),
                          [](const auto& screen) { return shapeName(screen.param); });
 
-class HitMouseArtTest : public MiniGameArtTest, public WithParamInterface<Size>
+class HitMouseArtTest : public MiniGameArtTest
 {
 protected:
-    void SetUp() override
-    {
-        setting.size = GetParam();
-        MiniGameArtTest::SetUp();
-        addSpriteSheet(hitMouseSheet);
-        addArmatureFile(hitMouseRig);
-    }
+    HitMouseArtTest() : MiniGameArtTest(hitMouseSheet, hitMouseRig) {}
 
     // The layout, laid out as the game lays it out, with the hammer over the middle of the board.
     Node* layOut()
