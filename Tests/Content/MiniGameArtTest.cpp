@@ -36,11 +36,11 @@ namespace
 // What the list and the preview screen are laid out for.
 const std::vector<BakedSize> listMeasures{
     {"Minigames/FindCat/mini_game_findcat", 180, 180},
-    {"Minigames/FindCat/ui_name_findcat", 480, 110},
-    {"Minigames/FindCat/mini_preview_findcat", 480, 420},
+    {"Minigames/FindCat/ui_name_findcat", 440, 80},
+    {"Minigames/FindCat/mini_preview_findcat", 460, 520},
     {"Minigames/HitMouse/mini_game_hitmouse", 180, 180},
-    {"Minigames/HitMouse/ui_name_hitmouse", 480, 110},
-    {"Minigames/HitMouse/mini_preview_hitmouse", 480, 420},
+    {"Minigames/HitMouse/ui_name_hitmouse", 440, 80},
+    {"Minigames/HitMouse/mini_preview_hitmouse", 460, 520},
     // Eleven cells: the digits and the clock's colon.
     {"Minigames/Play/digits_plum", 330, 44},
 };
