@@ -9,6 +9,8 @@ namespace notices
 /// Coins have been won, and the room screen or the hub is to pay them in a shower. Carries the amount.
 inline constexpr std::string_view goldWonInRoom = "GAME_ZHONG_GLOB";
 inline constexpr std::string_view goldWonInHub = "Glob_lucky";
+/// An item has been won in the lucky draw outside the rooms, and the hub is to show it. Carries its id.
+inline constexpr std::string_view itemWonInHub = "Daoju_lucky";
 /// Coins are being paid on the home screen, which is to say so.
 inline constexpr std::string_view goldPaidAtHome = "TANGCHU_GLOB";
 /// The coin counter is out of date. Carries the new total.
@@ -72,6 +74,8 @@ inline constexpr std::string_view houseChanged = "ENotify_Refreshbuilding";
 inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
 /// The achievements' badge is out of date.
 inline constexpr std::string_view achievementsChanged = "UPDATE_TIP";
+/// The achievements screen is opening, and the announcement of an achievement reached is to go.
+inline constexpr std::string_view closeAchievementReached = "REMOVE_COMMPLT";
 
 /// What the room screen does with touches on its tools: hand them to the tool's drag, to its flight to its
 /// target, or to neither. A tool posts the second when its flight has hit.

@@ -3,6 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/Form/Popup/BuyTipForm.h"
 #include "Classes/GUI/Form/Popup/CongratulationForm.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
@@ -10,7 +11,6 @@
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/GUI/Game/Monster/MonsterBase.h"
-#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/Save.h"
@@ -371,7 +371,7 @@ void GameForm::finshvideo(float)
     Scene* running = director().runningScene();
     if (!running || running->findByTag(luckyDrawTag))
         return;
-    if (Form* draw = UIFactory::instance()->showLuckyForm())
+    if (Form* draw = UILuckyForm::createInst())
         running->addChild(draw, luckyDrawZ, luckyDrawTag);
 }
 
