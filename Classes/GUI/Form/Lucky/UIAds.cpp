@@ -46,8 +46,9 @@ constexpr int highestItemRoll = 4;
 constexpr float coinFadeSeconds = 0.1f;
 constexpr float coinRiseSeconds = 0.05f;
 constexpr float coinRise = 20;
-/// The coins of the burst land within this of the box, on each side, so that they fill the card around it.
-constexpr Vec2 burstReach{210, 190};
+/// The coins of the burst land within this of the box, on each side: around it on the card, clear of the
+/// close.
+constexpr Vec2 burstReach{170, 150};
 constexpr float dealDelay = 1.0f;
 
 } // namespace
