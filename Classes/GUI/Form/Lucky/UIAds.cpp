@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Popup/WellDoneForm.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/Save.h"
@@ -10,7 +11,6 @@
 #include "Classes/StoredKeys.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/Armature.h"
-#include "Engine/Animation/Timeline.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/SpriteSheet.h"
@@ -30,9 +30,6 @@ constexpr const char* armatureSheet = "GameAnimation/Json/GameAnimation.plist";
 constexpr const char* armatureName = "GameAnimation";
 constexpr const char* idleAnimation = "liwuhe_idle";
 constexpr const char* openAnimation = "liwuhe_open";
-constexpr const char* raysLayout = "res/common/welldone.csb";
-constexpr const char* raysPicture = "res/common/common_guangshu.png";
-constexpr const char* raysLoop = "animation";
 constexpr const char* coinPicture = "res/common/common_button_gold.png";
 
 constexpr int layoutZ = 1;
@@ -150,13 +147,15 @@ void UIAds::LuckyJie()
 
 void UIAds::addLightRays()
 {
-    Node* rays = loadLayout(raysLayout);
-    rays->child<Image>("Image_1")->setPicture(Picture(raysPicture));
-    rays->setPosition(_box->position());
-    _body->addChild(rays, raysZ);
-    Timeline* turning = loadTimeline(raysLayout);
-    rays->run(turning);
-    turning->play(raysLoop, true);
+    WellDoneForm::addLightRays(_body);
+    // The cheer's rays turn behind its panel, the only child below it; here they shine on the card, under the
+    // box.
+    Node* rays = nullptr;
+    for (const Ptr<Node>& child : _body->children())
+        if (child->zOrder() < 0)
+            rays = child.get();
+    if (rays)
+        rays->setZOrder(raysZ);
 }
 
 void UIAds::creatglobfu()
