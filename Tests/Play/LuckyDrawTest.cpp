@@ -3,6 +3,7 @@
 #include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
+#include "Engine/Core/Director.h"
 #include "Engine/Storage/Store.h"
 #include "Tools/Robot/Script/Robot.h"
 
@@ -28,6 +29,16 @@ UILuckyForm* theDraw()
     return dynamic_cast<UILuckyForm*>(UIManager::instance()->findForm(WINDOW_ID_LUCKY));
 }
 
+/// The draws that stand on the running scene.
+std::vector<Node*> drawsOnStage()
+{
+    std::vector<Node*> draws;
+    for (const Ptr<Node>& child : director().runningScene()->children())
+        if (dynamic_cast<UILuckyForm*>(child.get()))
+            draws.push_back(child.get());
+    return draws;
+}
+
 RobotOptions options(StoredValues presets = {})
 {
     return {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}, .presets = presets};
@@ -42,6 +53,13 @@ TEST(LuckyDraw, TheRoomsTreasureBoxGivesCoinsThatLandInTheRoom)
     robot.play(toTheDraw);
     ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Game);
     ASSERT_NE(theDraw(), nullptr);
+    // A second video reported while the draw is open does not stack another draw over it.
+    robot.play("host video-finished\nwait 0.5");
+    const std::vector<Node*> draws = drawsOnStage();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws.front(), theDraw());
+    EXPECT_EQ(draws.front()->tag(), 10);
+    EXPECT_EQ(draws.front()->zOrder(), 20);
     const int goldBefore = player().getCurrGold();
 
     robot.play("tap Button_2");

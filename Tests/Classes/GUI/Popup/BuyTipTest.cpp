@@ -132,4 +132,10 @@ TEST_F(BuyTip, TheLuckyTwinPaysThroughTheCounterAndKeepsQuiet)
     game->wait(0.6);
     EXPECT_EQ(takeHeard(), Texts{"ENotify_Reopenhouseselect"});
     EXPECT_TRUE(isOpen(WINDOW_ID_DIALOG)) << "too few coins: the box offers the store";
+    tap(WINDOW_ID_DIALOG, "Button_yes");
+    game->wait(0.6);
+    Form* store = UIManager::instance()->findForm(WINDOW_ID_STORE);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->parent(), director().runningScene());
+    EXPECT_EQ(store->zOrder(), 52) << "above the lucky draw";
 }
