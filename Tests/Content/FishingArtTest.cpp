@@ -212,8 +212,10 @@ protected:
             _stage->addChild(fish, 5);
         }
 
-        // A clock on its way to the time, with the seconds beside it.
-        auto* clock = create<Sprite>(Picture("Minigames/Common/mini_ui_info_time.png"));
+        // The seconds beside a flying clock, which is the frame's picture of 60 x 60.
+        auto* clock = create<Node>();
+        clock->setSize({60, 60});
+        clock->setAnchor({0.5f, 0.5f});
         clock->setPosition({width * 0.62f, height * 0.62f});
         auto* seconds = create<Sprite>(spriteFrame("fish_add_10s.png"));
         seconds->setAnchor({0, 0.5f});
@@ -289,15 +291,14 @@ TEST_P(FishingSceneTest, FillsTheScreenAndKeepsItsPiecesApart)
     EXPECT_LE(boat.maxY(), bar.minY() + 1);
     const Rect pause = _root->below<Button>("Button_Pause")->worldBox();
     EXPECT_EQ(screen.intersection(pause), pause);
-    for (const std::string counter : {"Image_TimeBg", "Image_CoinBg", "Image_TargetBg"})
+    for (const std::string counter : {"Img_Time", "Img_Coin", "Img_Target"})
     {
         const Rect box = _root->below<Node>(counter)->worldBox();
         EXPECT_FALSE(box.intersects(pause)) << counter;
         EXPECT_EQ(bar.intersection(box), box) << counter;
     }
-    for (const auto& [label, pill] : {std::pair{"Label_Time", "Image_TimeBg"},
-                                      {"Label_Coin", "Image_CoinBg"},
-                                      {"Label_Target", "Image_TargetBg"}})
+    for (const auto& [label, pill] :
+         {std::pair{"Label_Time", "Img_Time"}, {"Label_Coin", "Img_Coin"}, {"Label_Target", "Img_Target"}})
     {
         const Rect box = _root->below<Node>(label)->worldBox();
         EXPECT_EQ(_root->below<Node>(pill)->worldBox().intersection(box), box) << label;
