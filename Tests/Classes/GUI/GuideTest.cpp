@@ -1,5 +1,4 @@
 #include "Classes/GUI/Form/Guide/UIGuide.h"
-
 #include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Engine/Scene/ClippingNode.h"
 #include "Engine/Widget/Button.h"
@@ -42,9 +41,10 @@ TEST_F(Guide, ComesUpAndGoesByItself)
         UIGuide* guide = open(UIGuide::createInst({{320, 480}, {}}, kind), 30);
         ASSERT_NE(find(WINDOW_ID_GUIDE), nullptr);
         EXPECT_FALSE(guide->isVisible());
-        EXPECT_TRUE(std::any_of(guide->children().begin(), guide->children().end(), [](const Ptr<Node>& child) {
-            return dynamic_cast<ClippingNode*>(child.get()) != nullptr;
-        }));
+        EXPECT_TRUE(
+            std::any_of(guide->children().begin(), guide->children().end(), [](const Ptr<Node>& child) {
+                return dynamic_cast<ClippingNode*>(child.get()) != nullptr;
+            }));
         game->wait(0.55);
         EXPECT_TRUE(guide->isVisible());
         game->wait(1.4);

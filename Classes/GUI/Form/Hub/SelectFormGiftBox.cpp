@@ -1,4 +1,4 @@
-// The gift box that drops onto the house while a video can be played, and the lucky draw that its video earns.
+// The gift box that drops onto the house while a video can be played, and the lucky draw its video earns.
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"

@@ -100,7 +100,8 @@ void SelectForm::showdaojuupdat(float)
     Vec2 target = picture->position();
     if (check(room >= 0 && room < int(_roomPanels.size())))
         target = fromWorld(_roomPanels[size_t(room)]->worldPosition());
-    picture->run(sequence(moveTo(itemFlight, target), fadeOut(itemFadeOut), call([this] { Removeshowdaojuluky(); })));
+    picture->run(
+        sequence(moveTo(itemFlight, target), fadeOut(itemFadeOut), call([this] { Removeshowdaojuluky(); })));
 }
 
 void SelectForm::Removeshowdaojuluky()
@@ -129,11 +130,12 @@ void SelectForm::ShowJiesuanLucky(int gold)
         .counter = _coinCounterPanel.get(),
         .counterLabel = _coinCounterLabel.get(),
         .showTotal = [this](int total) { _hud->setGoldsetTotalSum(total); },
-        .finished = [this, counter = _coinCounterRoot] {
-            if (const Ptr<Node> root = counter.lock())
-                root->removeFromParent();
-            hideGoldAction();
-        },
+        .finished =
+            [this, counter = _coinCounterRoot] {
+                if (const Ptr<Node> root = counter.lock())
+                    root->removeFromParent();
+                hideGoldAction();
+            },
     };
     CoinShower::start(this, std::move(shower));
 }
@@ -151,8 +153,8 @@ void SelectForm::creatglobui()
     _coinCounterLabel = panel->below<AtlasLabel>("AtlasLabel_count");
 }
 
-// The shower has added its coins, lifted its mask and opened the back key; what comes next depends on what won
-// them.
+// The shower has added its coins, lifted its mask and opened the back key; what comes next depends on what
+// won them.
 void SelectForm::hideGoldAction()
 {
     if (player().getimNotification() == ERewardSource_Store)

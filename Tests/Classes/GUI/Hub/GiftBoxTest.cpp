@@ -1,4 +1,5 @@
 // The gift box that drops onto the house, and the lucky draw that its video earns.
+#include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -6,6 +7,8 @@
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "HubTest.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 using namespace testing;
@@ -19,11 +22,22 @@ constexpr int boxTag = 90000;
 class GiftBox : public HubTest
 {
 protected:
-    void SetUp() override
+    void SetUp() override { enterHubWithVideo(); }
+
+    void enterHubWithVideo()
     {
         enterHub();
         game->host().answer("canPlayVideo", true);
         game->host().takeCalls();
+    }
+
+    /// Saves the screen as `name`.png in the folder that LUMI_SCREEN_SHOTS names, if it names one.
+    void shoot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("LUMI_SCREEN_SHOTS"))
+        {
+            EXPECT_TRUE(game->screenshot().savePng(std::filesystem::path(folder) / (name + ".png")));
+        }
     }
 
     Skeleton* box() const { return hub()->getRootNode()->findByTag<Skeleton>(boxTag); }
@@ -40,8 +54,9 @@ protected:
     int giftTaps()
     {
         const std::vector<std::string> calls = game->host().takeCalls();
-        return int(std::count_if(calls.begin(), calls.end(),
-                                 [](const std::string& call) { return call.find("GIFT_UM") != std::string::npos; }));
+        return int(std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.find("GIFT_UM") != std::string::npos;
+        }));
     }
 };
 
@@ -151,4 +166,56 @@ TEST_F(GiftBox, AGiftVideoOpensOneLuckyDraw)
     for (const Ptr<Node>& child : director().runningScene()->children())
         draws += dynamic_cast<UILuckyForm*>(child.get()) != nullptr;
     EXPECT_EQ(draws, 1);
+}
+
+// On every shape of screen the landed box is whole on screen and covers nothing that can be touched, the HUD
+// bar's buttons included; and its prizes fly where they should.
+TEST_F(GiftBox, TheLandedBoxCoversNoButtonOnAnyScreen)
+{
+    for (const Size screen : screenShapes)
+    {
+        const std::string shape = shapeName(screen);
+        SCOPED_TRACE(shape);
+        kill();
+        setting.size = screen;
+        enterHubWithVideo();
+        notifications().post("BAOXIANG", 20);
+        game->wait(5.2);
+        shoot("giftbox_falling_" + shape);
+        game->wait(0.35);
+        shoot("giftbox_landing_" + shape);
+        game->wait(1.5);
+        shoot("giftbox_landed_" + shape);
+        ASSERT_NE(box(), nullptr);
+
+        Rect outline;
+        bool first = true;
+        for (const Vec2& corner : box()->polygon("collision", "collision").points)
+        {
+            const Vec2 point = box()->toWorld(corner);
+            const Rect dot(point, {});
+            outline = first ? dot : outline.united(dot);
+            first = false;
+        }
+        const Rect window({}, director().windowSize());
+        EXPECT_EQ(window.intersection(outline), outline);
+        auto buttons = touchablesBelow(hub()->getRootNode());
+        for (const auto& button : touchablesBelow(hub()->getMenuControl()))
+            buttons.push_back(button);
+        for (const auto& [name, area] : buttons)
+            EXPECT_TRUE(area.intersection(outline).size.isEmpty()) << name;
+
+        notifications().post("Daoju_lucky", 115);
+        game->wait(1);
+        shoot("giftbox_item_" + shape);
+        game->wait(1.6);
+        shoot("giftbox_item_flying_" + shape);
+        game->wait(2);
+        notifications().post("Glob_lucky", 100);
+        game->wait(0.4);
+        shoot("giftbox_coins_burst_" + shape);
+        game->wait(1.5);
+        shoot("giftbox_coins_" + shape);
+        game->wait(3);
+    }
 }

@@ -36,7 +36,10 @@ protected:
         auto* label = counter ? counter->findBelow<AtlasLabel>("AtlasLabel_count") : nullptr;
         return label && label->isShown() ? label->text() : "";
     }
-    std::string hudShows() const { return hub()->getMenuControl()->findBelow<AtlasLabel>("AtlasLabel_value")->text(); }
+    std::string hudShows() const
+    {
+        return hub()->getMenuControl()->findBelow<AtlasLabel>("AtlasLabel_value")->text();
+    }
 
     /// Waits through a shower, noting each new count that its counter shows. Halfway, nothing is stored yet
     /// while the HUD already counts ahead.
@@ -64,7 +67,8 @@ protected:
 
 } // namespace
 
-// Coins land on the counter one by one, the HUD runs ahead, and the coins are stored when the last has landed.
+// Coins land on the counter one by one, the HUD runs ahead, and the coins are stored when the last has
+// landed.
 TEST_F(RewardShowers, CoinsAreCountedAsTheyLandAndAddedAtTheEnd)
 {
     const struct
@@ -105,8 +109,8 @@ TEST_F(RewardShowers, NothingToPayEndsAtOnce)
     }
 }
 
-// After coins that a mini-game or the store's video won, the store opens; after a gift box's, the box goes, the
-// next gift video is offered and the hub looks for a box again.
+// After coins that a mini-game or the store's video won, the store opens; after a gift box's, the box goes,
+// the next gift video is offered and the hub looks for a box again.
 TEST_F(RewardShowers, TheEndDependsOnWhatWonTheCoins)
 {
     player().setimNotification(ERewardSource_Store);
@@ -136,7 +140,8 @@ TEST_F(RewardShowers, TheEndDependsOnWhatWonTheCoins)
     EXPECT_NE(hub()->getRootNode()->findByTag<Node>(boxTag), nullptr);
 }
 
-// The coins are owed from the start: leaving the hub pays them at once, a kill at the next launch, and never twice.
+// The coins are owed from the start: leaving the hub pays them at once, a kill at the next launch, and never
+// twice.
 TEST_F(RewardShowers, LeavingOrAKillInTheMiddleLosesNothing)
 {
     notifications().post("Glob_lucky", 100);
