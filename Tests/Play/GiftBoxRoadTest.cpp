@@ -20,8 +20,9 @@ using namespace testing;
 namespace
 {
 
-constexpr const char* toTheHub = "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
-                                 "tap Image_house2\nwait 2";
+constexpr const char* toTheHub =
+    "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
+    "tap Image_house2\nwait 2";
 constexpr int boxTag = 90000;
 
 SelectForm* hub()
@@ -62,9 +63,9 @@ void openTheDrawFromTheBox(Robot& robot)
 
 } // namespace
 
-// The gift box by touches: it drops onto the house, the child taps it and asks for the gift video, and the lucky
-// draw opens. Its coins burst out and fly to the counter, where they are stored; an item flies into its room and
-// is hers. After each, the next gift video is offered.
+// The gift box by touches: it drops onto the house, the child taps it and asks for the gift video, and the
+// lucky draw opens. Its coins burst out and fly to the counter, where they are stored; an item flies into its
+// room and is hers. After each, the next gift video is offered.
 TEST(GiftBoxRoad, FromTheBoxToThePrizeAndTheNextOffer)
 {
     Robot robot({.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}});
@@ -109,7 +110,8 @@ TEST(GiftBoxRoad, CoinsOnTheirWayArePaidOnceWhateverHappens)
     const std::filesystem::path save = folder.path() / "save.db";
     int goldBefore = 0;
     {
-        Robot robot({.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}, .save = save});
+        Robot robot(
+            {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}, .save = save});
         robot.play(toTheHub);
         goldBefore = player().getCurrGold();
         openTheDrawFromTheBox(robot);
@@ -118,7 +120,8 @@ TEST(GiftBoxRoad, CoinsOnTheirWayArePaidOnceWhateverHappens)
         EXPECT_EQ(robot.play("print coins"), std::to_string(goldBefore));
     }
     {
-        Robot robot({.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:05")}, .save = save});
+        Robot robot(
+            {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:05")}, .save = save});
         robot.play("wait 1");
         EXPECT_EQ(robot.play("print coins"), std::to_string(goldBefore + 100));
         robot.play("wait 4\ntap Panel_star\nwait 3");

@@ -180,9 +180,9 @@ TEST_F(GiftBox, TheLandedBoxCoversNoButtonOnAnyScreen)
         setting.size = screen;
         enterHubWithVideo();
         notifications().post("BAOXIANG", 20);
-        game->wait(5.2);
+        game->wait(5.45);
         shoot("giftbox_falling_" + shape);
-        game->wait(0.35);
+        game->wait(0.25);
         shoot("giftbox_landing_" + shape);
         game->wait(1.5);
         shoot("giftbox_landed_" + shape);
