@@ -140,7 +140,8 @@ TEST_F(GiftBox, TheBoxLandsWithItsSoundAndWearsTheLookOfItsKind)
     {
         Skeleton* box = dropBox();
         ASSERT_NE(box, nullptr);
-        kinds.insert(box->currentAnimation());
+        if (kinds.insert(box->currentAnimation()).second)
+            shoot("giftbox_" + box->currentAnimation());
         notifications().post("SELECTBAO");
     }
     EXPECT_THAT(kinds, ElementsAre("stand_box01", "stand_box02", "stand_box03"));
