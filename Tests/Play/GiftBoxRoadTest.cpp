@@ -1,10 +1,10 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
+#include "Classes/GUI/Form/Lucky/LuckyRules.h"
+#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
-#include "Engine/Core/NotificationCenter.h"
-#include "Engine/Widget/AtlasLabel.h"
-#include "Engine/Widget/Image.h"
+#include "Engine/Storage/Store.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/Robot/Script/Robot.h"
 
@@ -24,15 +24,26 @@ constexpr const char* toTheHub =
     "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
     "tap Image_house2\nwait 2";
 constexpr int boxTag = 90000;
+constexpr int wonItemTag = 5000;
 
 SelectForm* hub()
 {
     return dynamic_cast<SelectForm*>(UIManager::instance()->findForm(WINDOW_ID_SELECT));
 }
 
+UILuckyForm* theDraw()
+{
+    return dynamic_cast<UILuckyForm*>(UIManager::instance()->findForm(WINDOW_ID_LUCKY));
+}
+
 bool isOpen(WINDOW_ID id)
 {
     return UIManager::instance()->findForm(id) != nullptr;
+}
+
+RobotOptions options(const std::filesystem::path& save = {}, const char* date = "2027-03-01T10:00")
+{
+    return {.setting = {.assets = LUMI_ASSETS, .date = parseDate(date)}, .save = save};
 }
 
 /// Waits, up to a limit, for the gift box to land on the house.
@@ -57,81 +68,98 @@ void openTheDrawFromTheBox(Robot& robot)
     robot.play("tap @90000\nwait 0.5");
     ASSERT_TRUE(isOpen(WINDOW_ID_VIDEO));
     robot.play("tap Panel_video_bao/Button_video\nwait 0.5\nhost video-finished\nwait 0.5");
-    ASSERT_TRUE(isOpen(WINDOW_ID_LUCKY));
+    ASSERT_NE(theDraw(), nullptr);
     EXPECT_EQ(hub()->getRootNode()->findByTag<Node>(boxTag), nullptr);
 }
 
 } // namespace
 
 // The gift box by touches: it drops onto the house, the child taps it and asks for the gift video, and the
-// lucky draw opens. Its coins burst out and fly to the counter, where they are stored; an item flies into its
-// room and is hers. After each, the next gift video is offered.
+// lucky draw opens. A card is turned, and its prize comes to the hub: an item flies into its room and is
+// hers; coins burst out and fly to the counter, where they are stored. After each, the next gift video is
+// offered.
 TEST(GiftBoxRoad, FromTheBoxToThePrizeAndTheNextOffer)
 {
-    Robot robot({.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}});
+    Robot robot(options());
     HeadlessEngine& game = robot.game();
     robot.play(toTheHub);
     ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
-    const int goldBefore = player().getCurrGold();
 
+    // The first draw ever holds the first prize on the first card.
     openTheDrawFromTheBox(robot);
-    // What the draw hands over when its card has been turned.
-    notifications().post("Glob_lucky", 60);
-    game.wait(1.5);
-    const std::string counting = robot.play("print text AtlasLabel_count");
-    EXPECT_FALSE(counting.empty());
-    game.wait(3);
-    EXPECT_EQ(player().getCurrGold(), goldBefore + 60);
-    EXPECT_EQ(robot.play("print key TotalGoldSum"), std::to_string(goldBefore + 60));
-    EXPECT_EQ(robot.play("print text AtlasLabel_value"), std::to_string(goldBefore + 60));
+    const int item = LuckyRules::prizeItem(1);
+    ASSERT_FALSE(player().GetSubMenuItemStatusByID(item));
+    robot.play("tap Button_1\nwait 9.1");
+    EXPECT_EQ(theDraw(), nullptr);
+    EXPECT_EQ(robot.play("print key Daoju_fan"), "0");
+    Node* flying = hub()->findByTag<Node>(wonItemTag);
+    ASSERT_NE(flying, nullptr);
+    robot.play("wait 3");
+    const int room = player().getItemSubMenuList()->getItemSubMenuByID(item)->getRoom();
+    const Vec2 roomMiddle =
+        hub()->getRootNode()->findBelow<Node>("im_" + std::to_string(room))->worldPosition();
+    EXPECT_NEAR(flying->worldPosition().x, roomMiddle.x, 1);
+    EXPECT_NEAR(flying->worldPosition().y, roomMiddle.y, 1);
+    robot.play("wait 1.1");
+    EXPECT_EQ(hub()->findByTag<Node>(wonItemTag), nullptr);
+    EXPECT_EQ(robot.play("print key SubmenuItem" + std::to_string(item)), "true");
     EXPECT_EQ(robot.play("print key Daoju_fan"), "1");
     ASSERT_TRUE(isOpen(WINDOW_ID_VIDEO));
-    UIManager::instance()->findForm(WINDOW_ID_LUCKY)->removeFromParent();
 
-    // The offer closed, the box comes back; the next gift video waits for the end of the cool-down.
-    robot.play("tap Panel_video_bao/Button_close\nwait 0.5");
-    robot.play("wait 115");
+    // The offer closed, the box comes back; the next gift video waits for the end of the cool-down. Coins
+    // only, from now on.
+    robot.play("tap Panel_video_bao/Button_close\nwait 0.5\nwait 110");
+    game.store().setInt("count", LuckyRules::prizesRecordedForCoinsOnly);
     openTheDrawFromTheBox(robot);
-    constexpr int dressUpItem = 115;
-    ASSERT_FALSE(player().GetSubMenuItemStatusByID(dressUpItem));
-    player().SetSubMenuItemStatusByID(dressUpItem, true);
-    notifications().post("Daoju_lucky", dressUpItem);
-    UIManager::instance()->findForm(WINDOW_ID_LUCKY)->removeFromParent();
-    game.wait(4.1);
-    EXPECT_EQ(robot.play("print key SubmenuItem115"), "true");
+    const int goldBefore = player().getCurrGold();
+    robot.play("tap Button_2");
+    const int won = theDraw()->prizeValues()[1];
+    robot.play("wait 9.1");
+    EXPECT_EQ(theDraw(), nullptr);
+    robot.play("wait 1.5");
+    EXPECT_FALSE(robot.play("print text AtlasLabel_count").empty());
+    EXPECT_EQ(player().getCurrGold(), goldBefore);
+    robot.play("wait 3");
+    EXPECT_EQ(player().getCurrGold(), goldBefore + won);
+    EXPECT_EQ(robot.play("print key TotalGoldSum"), std::to_string(goldBefore + won));
+    EXPECT_EQ(robot.play("print text AtlasLabel_value"), std::to_string(goldBefore + won));
     EXPECT_EQ(robot.play("print key Daoju_fan"), "1");
     EXPECT_TRUE(isOpen(WINDOW_ID_VIDEO));
 }
 
-// Coins on their way when the player leaves the hub, or when the game is killed, are paid once.
+// Coins on their way when the game is killed are paid at the next launch, and those on their way when the
+// player leaves the hub are paid as she leaves; never twice.
 TEST(GiftBoxRoad, CoinsOnTheirWayArePaidOnceWhateverHappens)
 {
     const TempFolder folder;
     const std::filesystem::path save = folder.path() / "save.db";
-    int goldBefore = 0;
+    int paid = 0;
     {
-        Robot robot(
-            {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}, .save = save});
+        Robot robot(options(save));
         robot.play(toTheHub);
-        goldBefore = player().getCurrGold();
+        robot.game().store().setInt("count", LuckyRules::prizesRecordedForCoinsOnly);
+        robot.game().store().setBool("luckyOne", true);
         openTheDrawFromTheBox(robot);
-        notifications().post("Glob_lucky", 100);
-        robot.play("wait 2");
-        EXPECT_EQ(robot.play("print coins"), std::to_string(goldBefore));
+        paid = player().getCurrGold();
+        robot.play("tap Button_3");
+        paid += theDraw()->prizeValues()[2];
+        robot.play("wait 11");
+        EXPECT_LT(player().getCurrGold(), paid);
     }
     {
-        Robot robot(
-            {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:05")}, .save = save});
+        Robot robot(options(save, "2027-03-01T10:05"));
         robot.play("wait 1");
-        EXPECT_EQ(robot.play("print coins"), std::to_string(goldBefore + 100));
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid));
         robot.play("wait 4\ntap Panel_star\nwait 3");
-        EXPECT_EQ(robot.play("print coins"), std::to_string(goldBefore + 100));
-
-        // Leaving the hub in the middle of a shower pays it there and then.
         ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
-        notifications().post("Glob_lucky", 50);
-        robot.play("wait 2\nback\nwait 1");
-        EXPECT_EQ(robot.play("print coins"), std::to_string(goldBefore + 150));
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid));
+
+        // A gift of the host, in the middle of its shower, and then the back key to the title.
+        robot.play("host answer giftype true\nhost gift 50\nwait 2\nback\nwait 1");
+        EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Home);
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid + 50));
+        robot.play("wait 5");
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid + 50));
     }
 }
 
