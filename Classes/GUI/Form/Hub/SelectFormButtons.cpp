@@ -1,6 +1,7 @@
 // The buttons around the house, and the way into the rooms.
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Achievement/UIAchievement.h"
 #include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
@@ -26,6 +27,8 @@ namespace
 {
 
 constexpr int loadingDepth = 5;
+/// The achievements screen stands over the whole hub, its bar included.
+constexpr int achievementsDepth = 1;
 
 } // namespace
 
@@ -173,7 +176,8 @@ void SelectForm::openHouseChooser()
 
 void SelectForm::openAchievements()
 {
-    logDebug("the achievements screen is not in this build");
+    if (UIAchievement* achievements = UIFactory::instance()->showAchievementForm())
+        director().runningScene()->addChild(achievements, achievementsDepth);
 }
 
 // The role button opens the chooser over everything, since it may be pressed while a popup of the hub is up.
