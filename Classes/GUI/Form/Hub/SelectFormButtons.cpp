@@ -3,6 +3,7 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Achievement/UIAchievement.h"
 #include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
+#include "Classes/GUI/Form/House/HouseForm.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Loading/LoadingForm.h"
@@ -14,7 +15,6 @@
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Core/Director.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
@@ -167,11 +167,10 @@ void SelectForm::openMiniGames()
     KivSDK::instance()->hideOptAD();
 }
 
-// The house chooser and the achievements screen come with the store; until then their buttons only answer
-// the touch.
 void SelectForm::openHouseChooser()
 {
-    logDebug("the house chooser is not in this build");
+    if (HouseForm* chooser = UIFactory::instance()->showHouseForm())
+        addChild(chooser, hub::depth::buttonPopup);
 }
 
 void SelectForm::openAchievements()
