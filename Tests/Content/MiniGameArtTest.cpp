@@ -41,8 +41,9 @@ const std::vector<BakedSize> listMeasures{
     {"Minigames/HitMouse/mini_game_hitmouse", 180, 180},
     {"Minigames/HitMouse/ui_name_hitmouse", 440, 80},
     {"Minigames/HitMouse/mini_preview_hitmouse", 460, 520},
-    // Eleven cells: the digits and the clock's colon.
-    {"Minigames/Play/digits_plum", 330, 44},
+    {"Minigames/FindCat/findcat_level_pill", 200, 64},
+    // The digits of the top bars, with the clock's colon in the last of their sixteen cells.
+    {"Minigames/Common/digits_time", 480, 44},
 };
 
 const std::string findCatLayout = "Minigames/Mini_Game_FindCat.json";

@@ -140,13 +140,18 @@ void UIAchievement::fitBoardUnder(Image* board, float rise)
 
 void UIAchievement::LuckyJie()
 {
+    std::vector<std::pair<int, State>> listed;
+    for (const int id : _ids)
+    {
+        if (const std::optional<State> state = stateOf(id))
+            listed.emplace_back(id, *state);
+        else
+            logError("achievement {} has no record and is left out", id);
+    }
     for (const State wanted : {State::Claimable, State::InProgress, State::Claimed})
     {
-        for (const int id : _ids)
+        for (const auto& [id, state] : listed)
         {
-            const std::optional<State> state = stateOf(id);
-            if (!state && wanted == State::Claimable)
-                logError("achievement {} has no record and is left out", id);
             if (state == wanted)
                 _displayOrder.push_back(id);
         }

@@ -91,7 +91,7 @@ void UIComplete::onCloseButtonClicked(Widget& sender, TouchPhase phase)
 {
     if (phase != TouchPhase::Ended)
         return;
-    static_cast<Widget&>(sender).setTouchable(false);
+    sender.setTouchable(false);
     run(sequence(backIn(scaleTo(shrinkSeconds, 0)), call([this] {
                      const Ptr<UIComplete> self(this);
                      notifications().post(notices::reopenHouseChooser);
