@@ -18,6 +18,7 @@ inline constexpr std::string_view goldTotalChanged = "TOTAL_GLOB";
 inline constexpr std::string_view closeStore = "REMOVE_STORY";
 inline constexpr std::string_view closeAchievements = "REMOVE_UIAchievement";
 inline constexpr std::string_view closeHouseChooser = "REMOVE_HOME";
+inline constexpr std::string_view closeLuckyDraw = "REMOVE_LUCKY";
 
 /// A video that the store did not ask for has earned its reward.
 inline constexpr std::string_view videoFinished = "ENotify_Finish_WatchVideo";
