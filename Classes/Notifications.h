@@ -9,6 +9,8 @@ namespace notices
 /// Coins have been won, and the room screen or the hub is to pay them in a shower. Carries the amount.
 inline constexpr std::string_view goldWonInRoom = "GAME_ZHONG_GLOB";
 inline constexpr std::string_view goldWonInHub = "Glob_lucky";
+/// An item has been won in the lucky draw outside the rooms, and the hub is to show it. Carries its id.
+inline constexpr std::string_view itemWonInHub = "Daoju_lucky";
 /// Coins are being paid on the home screen, which is to say so.
 inline constexpr std::string_view goldPaidAtHome = "TANGCHU_GLOB";
 /// The coin counter is out of date. Carries the new total.

@@ -371,7 +371,7 @@ void GameForm::finshvideo(float)
     Scene* running = director().runningScene();
     if (!running || running->findByTag(luckyDrawTag))
         return;
-    if (Form* draw = UIFactory::instance()->showLuckyForm())
+    if (Form* draw = UILuckyForm::createInst())
         running->addChild(draw, luckyDrawZ, luckyDrawTag);
 }
 
