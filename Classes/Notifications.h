@@ -74,6 +74,8 @@ inline constexpr std::string_view houseChanged = "ENotify_Refreshbuilding";
 inline constexpr std::string_view houseBadgeChanged = "SHOW_HOMETIP";
 /// The achievements' badge is out of date.
 inline constexpr std::string_view achievementsChanged = "UPDATE_TIP";
+/// The achievements screen is opening, and the announcement of an achievement reached is to go.
+inline constexpr std::string_view closeAchievementReached = "REMOVE_COMMPLT";
 
 /// What the room screen does with touches on its tools: hand them to the tool's drag, to its flight to its
 /// target, or to neither. A tool posts the second when its flight has hit.

@@ -1,9 +1,11 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/Minigames/MiniGTools.h"
+#include "Classes/Minigames/MiniGame.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Action/Actions.h"
+#include "Engine/Core/Director.h"
 
 using namespace engine;
 
@@ -41,7 +43,11 @@ void SceneManager::installMinigameHooks()
 
 void SceneManager::gotoMinigame()
 {
+    // A visit is under way until its result has been told: a second tap must not stack a second one.
+    if (MiniGTools::getInstance()->_resultCallback)
+        return;
     sdk().ShowUmEvent(analytics::miniGamesEntered);
+    director().pushScene(MiniGame::loadMiniGame(true));
     SoundManage::instance()->stopMusic();
     MiniGTools::getInstance()->SetResultCallback([this](int result) { onMinigameLeft(result); });
 }
@@ -49,9 +55,19 @@ void SceneManager::gotoMinigame()
 void SceneManager::onMinigameLeft(int result)
 {
     sdk().HideNativeAd();
-    if (result == MINI_RESULT_SUCCESS)
-        player().jiesuan();
-    // The scene is still covered, so the delay starts when it is back on stage.
-    if (_currScene)
-        _currScene->run(sequence(delay(musicReturnDelay), call([] { player().soundpl(); })));
+    const bool won = result == MINI_RESULT_SUCCESS;
+    Scene* scene = _currScene.get();
+    if (!scene)
+    {
+        if (won)
+            player().jiesuan();
+        return;
+    }
+    // The scene is still covered, and its actions wait until it is back on stage. So does the payout: a room
+    // pays coins won elsewhere only while it is on stage.
+    scene->run(sequence(call([won] {
+                            if (won)
+                                player().jiesuan();
+                        }),
+                        delay(musicReturnDelay), call([] { player().soundpl(); })));
 }

@@ -50,26 +50,32 @@ TEST_F(MinigameSeam, ConfirmingResetsTheLimiterOnlyAfterAnAdWasAllowed)
 TEST_F(MinigameSeam, OnlyAWinPaysAndTheMusicAlwaysComesBack)
 {
     SceneManager::instance()->onStatusChanged(ESceneID_Home);
+    game->wait(0.1);
     for (const int result : {MINI_RESULT_PLAYED, MINI_RESULT_SUCCESS, MINI_RESULT_NOT_PLAYED})
     {
         SCOPED_TRACE(result);
         player().setCurrGold(0);
         game->host().takeCalls();
-        SceneManager::instance()->gotoMinigame();
-        EXPECT_EQ(game->sounds().music(), "");
-
-        MiniGTools::getInstance()->_resultCallback(result);
-        EXPECT_EQ(player().getCurrGold(), result == MINI_RESULT_SUCCESS ? 100 : 0);
-        EXPECT_THAT(game->host().takeCalls(),
-                    ElementsAre("censusEventTimes(MINIGAME_UM)", "hideNativeAd", "hideBannerAD"));
-
-        // A win is announced on the title, with the box's sound.
         game->sounds().takeStarted();
-        game->wait(0.4);
-        EXPECT_EQ(game->sounds().takeStarted(), result == MINI_RESULT_SUCCESS
-                                                    ? std::vector<std::string>{"effect_kuangtanchu.ogg"}
-                                                    : std::vector<std::string>{});
-        game->wait(0.2);
-        EXPECT_THAT(game->sounds().takeStarted(), ElementsAre("music_logo.ogg"));
+        SceneManager::instance()->gotoMinigame();
+        // A second tap in the same frame opens no second visit.
+        SceneManager::instance()->gotoMinigame();
+        game->wait(0.1);
+        EXPECT_EQ(game->sounds().music(), "");
+        EXPECT_EQ(std::ranges::count(game->host().takeCalls(), "censusEventTimes(MINIGAME_UM)"), 1);
+
+        MiniGTools::getInstance()->returnGameMainScene(result);
+        EXPECT_EQ(player().getCurrGold(), 0);
+        // Paid once the title is back on stage.
+        game->step(2);
+        EXPECT_EQ(player().getCurrGold(), result == MINI_RESULT_SUCCESS ? 100 : 0);
+        EXPECT_THAT(game->host().takeCalls(), ElementsAre("hideNativeAd", "hideBannerAD"));
+
+        // A win is announced on the title, with the box's sound, and the title's music comes back.
+        game->wait(0.6);
+        const std::vector<std::string> started = game->sounds().takeStarted();
+        EXPECT_EQ(std::ranges::count(started, "effect_kuangtanchu.ogg"),
+                  result == MINI_RESULT_SUCCESS ? 1 : 0);
+        EXPECT_EQ(started.back(), "music_logo.ogg");
     }
 }

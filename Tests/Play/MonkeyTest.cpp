@@ -3,6 +3,7 @@
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/NotificationCenter.h"
 #include "Engine/Scene/Walk.h"
 #include "Tools/Robot/Script/Robot.h"
 #include "Tools/Robot/Script/Sight.h"
@@ -123,6 +124,20 @@ int coinsPaidOnce(const Store& store)
            3000 * store.getBool("IsGetSigninDays2");
 }
 
+/// Adds up the coins that are won in the hub, such as a lucky card's, for as long as it lives.
+class HubWinnings : public Ref
+{
+public:
+    HubWinnings()
+    {
+        notifications().observe(this, "Glob_lucky",
+                                [this](Payload gold) { total += std::max(gold.value_or(0), 0); });
+    }
+    ~HubWinnings() override { notifications().forget(this); }
+
+    int total = 0;
+};
+
 } // namespace
 
 class Monkey : public testing::TestWithParam<Outing>
@@ -142,24 +157,26 @@ TEST_P(Monkey, LeavesNoMaskNorDeadScreenAndPaysEachCoinOnce)
         robot.play("host answer giftype true");
     robot.play(outing.prelude);
     const int coinsBefore = player().getCurrGold() - coinsPaidOnce(store);
+    const HubWinnings won;
 
     for (int act = 1; act <= acts && !leftForThePlayScene(); ++act)
     {
         robot.play("monkey 1");
         ASSERT_GE(player().getCurrGold(), 0) << "after act " << act;
-        // Now and then the player lets go and waits: by then even the longest chain of animations, the girl
-        // chooser's stamp and then the free house's announcement, has ended.
+        // Now and then the player lets go and waits: by then even the longest chain of animations has ended:
+        // the girl chooser's stamp and then the free house's announcement, or a lucky card's nine seconds and
+        // then its prize's flight across the house.
         if (act % quietEvery == 0)
         {
             if (robot.game().isFingerDown())
                 robot.play("up");
-            robot.play("wait 10");
+            robot.play("wait 14");
             ASSERT_EQ(masksLeft(), 0) << "after act " << act << ": " << whatIsShown(robot);
         }
     }
     if (robot.game().isFingerDown())
         robot.play("up");
-    robot.play("wait 8");
+    robot.play("wait 14");
     EXPECT_EQ(masksLeft(), 0) << whatIsShown(robot);
     EXPECT_EQ(store.getInt("OwedGold"), 0);
     // Until the coins first change, the store holds none and the player has the configured amount.
@@ -169,7 +186,7 @@ TEST_P(Monkey, LeavesNoMaskNorDeadScreenAndPaysEachCoinOnce)
     }
     if (!outing.giftsPayCoins)
     {
-        EXPECT_EQ(player().getCurrGold(), coinsBefore + coinsPaidOnce(store));
+        EXPECT_EQ(player().getCurrGold(), coinsBefore + coinsPaidOnce(store) + won.total);
     }
     if (!leftForThePlayScene())
     {

@@ -45,6 +45,10 @@ constexpr Stop firstRoad[] = {
      "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\n"
      "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Panel_daojulan/Image_13\nwait 1"},
     {"hub again", "tap Button_select\nwait 1\ntap Button_yes\n", 1.0},
+    {"mini-game loading", "wait 2\ntap Button_game_0", 1.0},
+    {"mini-game list", "wait 1.8", 1.0},
+    {"mini-game preview", "tap Item_2\nwait 0.5"},
+    {"hub, back", "back\nwait 0.5\ntap Button_Close", 1.0},
 };
 
 // The later rooms, for a player who has opened them all, from the hub.

@@ -19,6 +19,12 @@ inline constexpr int newHouseMask = 999;
 inline constexpr int houseChangeBurst = 50000;
 /// The achievements' badge, while it shows.
 inline constexpr int achievementBadge = 99999;
+/// The gift box, on the layout's root; and, on the form itself, the counter of a coin shower.
+inline constexpr int giftBox = 90000;
+inline constexpr int coinCounter = 90000;
+/// A won item on its way to its room, and the glow behind it.
+inline constexpr int rewardItem = 5000;
+inline constexpr int rewardItemGlow = 6000;
 } // namespace tags
 
 /// Depths on the hub form.
@@ -33,6 +39,20 @@ inline constexpr int buttonPopup = 10;
 inline constexpr int popup = 20;
 /// Effects on a room's picture.
 inline constexpr int roomEffect = 10;
+/// The gift box, on the layout's root.
+inline constexpr int giftBox = 10;
+/// The store, on the running scene, after coins that a mini-game or the store's video won.
+inline constexpr int store = 5;
+/// The gift-video offer.
+inline constexpr int videoOffer = 10;
+/// A coin shower's coins and its counter.
+inline constexpr int coins = 10;
+inline constexpr int coinCounter = 11;
+/// The lucky draw, on the running scene.
+inline constexpr int luckyDraw = 20;
+/// A won item in flight, over the HUD bar; and the mask that keeps the hub still meanwhile.
+inline constexpr int rewardItem = 21;
+inline constexpr int rewardMask = 23;
 } // namespace depth
 
 /// Most steps of the hub wait this long between deciding and showing.

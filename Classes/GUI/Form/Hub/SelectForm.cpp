@@ -57,17 +57,24 @@ SelectForm::SelectForm() : Form(WINDOW_ID_SELECT)
         if (gold)
             ShowJiesuanLucky(*gold);
     });
+    notifications().observe(this, notices::itemWonInHub, [this](Payload item) {
+        if (item)
+            showdaojuluky(*item);
+    });
     observe(notices::newHouseAnnounced, &SelectForm::showachi);
     observe(notices::achievementsChanged, &SelectForm::showtip);
     observe(notices::girlButtonChanged, &SelectForm::updateroleIm);
     observe(notices::roomOpeningGoesOn, &SelectForm::unLocunlockRoom);
     observe(notices::visitingGirlChanged, &SelectForm::updaterolewaiIm);
+    observe(notices::videoFinished, &SelectForm::FinishWatchVideo);
     observe(notices::chooseGirl, &SelectForm::onshowchoose);
     observe(notices::houseBadgeChanged, &SelectForm::onshowhometip);
+    observe(notices::giftBoxTimer, &SelectForm::onshowbaoxiang);
     observe(notices::signInClosed, &SelectForm::onshowsignti);
     observe(notices::showAdIcon, &SelectForm::showicon);
     observe(notices::moreDotDue, &SelectForm::moredot_can);
     observe(notices::coinsDotDue, &SelectForm::coinsdot_can);
+    observe(notices::giftVideoStartedInHub, &SelectForm::onHidebaoxiang);
 }
 
 SelectForm::~SelectForm()

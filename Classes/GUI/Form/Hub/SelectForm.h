@@ -2,6 +2,7 @@
 
 #include "Classes/Entity/GameTypes.h"
 #include "Classes/GUI/Form/Form.h"
+#include "Engine/Core/Geometry.h"
 #include "Engine/Core/NotificationCenter.h"
 
 #include <string_view>
@@ -15,6 +16,7 @@ class Image;
 class Panel;
 class Skeleton;
 class Text;
+struct Touch;
 enum class TouchPhase;
 } // namespace engine
 
@@ -23,7 +25,8 @@ class MenuControl;
 /// The house hub: the current house with its four rooms, the visiting girl and her wish, and the buttons
 /// around the house. One class over several files: the screen and its buttons here and in
 /// SelectFormButtons.cpp, the house change and the badges in SelectFormBuilding.cpp, the opening of the rooms
-/// in SelectFormUnlock.cpp, and the girl's wish in SelectFormDemand.cpp.
+/// in SelectFormUnlock.cpp, the girl's wish in SelectFormDemand.cpp, the gift box in SelectFormGiftBox.cpp
+/// and the showers of what is won in SelectFormRewards.cpp.
 class SelectForm : public Form
 {
 public:
@@ -111,9 +114,28 @@ public:
     /// The free house has been announced: the hub may be touched again.
     void showachi();
 
+    // ---- The gift box (SelectFormGiftBox.cpp)
+
+    /// Looks for a moment to drop the gift box, every few seconds, until one drops.
+    void onshowbaoxiang();
+    /// Drops a gift box, when a video can be played and neither a box nor a video offer is there.
+    void DropGiftTimer(float);
+    /// A touch anywhere: on the landed box, it offers the gift video. Never claims the touch.
+    bool onTouchBeginListener(const engine::Touch& touch);
+    /// The gift video has been asked for, so the box goes.
+    void onHidebaoxiang();
+    /// A gift video earns the lucky draw, a moment later.
+    void FinishWatchVideo();
+    void updatefinish(float);
+
     // ---- Rewards (SelectFormRewards.cpp)
 
-    /// Coins won while the hub shows, as by a mini-game or a video: they fly to the coin counter.
+    /// An item won in the lucky draw shows in a glow and then flies into the room where it is used.
+    void showdaojuluky(int item);
+    void showdaojuupdat(float);
+    void Removeshowdaojuluky();
+    /// Coins won while the hub shows, as in the lucky draw, a mini-game or a video: they burst out and fly
+    /// one by one to the coin counter, and are added when the last has landed.
     void ShowJiesuanLucky(int gold);
 
     // ---- The girl's wish (SelectFormDemand.cpp)
@@ -169,6 +191,15 @@ private:
     void openRoom(EGameRoom room);
     void grantNewHouseLater();
 
+    engine::Node* giftBox() const;
+    void startGiftBoxTimer();
+    void landGiftBox();
+    void listenForGiftBox();
+    void removeGiftBox();
+    void endGiftReward(bool boxTimerRepeats, engine::Node* videoOfferParent);
+    void creatglobui();
+    void hideGoldAction();
+
     static bool allRoomsOpen();
     void placeGirl(EGameRoom room, int item, bool unlessThere);
     void showWish(engine::Node* girl, int item);
@@ -197,4 +228,15 @@ private:
     engine::Image* _signInDot = nullptr;
     engine::Image* _coinsDot = nullptr;
     engine::Image* _moreDot = nullptr;
+
+    // The gift box and what it wins.
+    /// The outline of the box that has landed, in the box's space; empty while it falls.
+    engine::Polygon _giftBoxPolygon;
+    bool _listensForGiftBox = false;
+    int _rewardItem = -1;
+    engine::Weak<engine::Node> _rewardItemPicture;
+    engine::Weak<engine::Node> _rewardItemGlow;
+    engine::Weak<engine::Node> _coinCounterRoot;
+    engine::Weak<engine::Node> _coinCounterPanel;
+    engine::Weak<engine::AtlasLabel> _coinCounterLabel;
 };

@@ -2,8 +2,11 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Achievement/UIAchievement.h"
+#include "Classes/GUI/Form/Achievement/UIComplete.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
+#include "Classes/GUI/UIFactory.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Engine/Action/Actions.h"
@@ -27,22 +30,16 @@ constexpr float burstRise = 2.0f;
 /// The burst starts this far up the screen.
 constexpr float burstStart = 1.0f / 5;
 constexpr int houseNumberBase = 162;
-/// The achievements that the badge counts; the first seven are the daily ones.
-constexpr int firstBadgeAchievement = 8;
-constexpr int lastBadgeAchievement = 22;
 constexpr float badgePulse = 1.5f;
 
 /// The achievements that are reached and whose reward waits to be claimed; `unannounced` keeps only those not
-/// yet announced.
+/// yet announced. The first seven, the daily ones, never count.
 int waitingAchievements(bool unannounced)
 {
-    const AchievementDataList* list = player().getAchieveDateList();
     int count = 0;
-    for (int id = firstBadgeAchievement; id <= lastBadgeAchievement; ++id)
+    for (int id = UIAchievement::firstId; id <= UIAchievement::lastId; ++id)
     {
-        const AchievementData* record = list->getAchievementDataByID(id);
-        if (!record || player().readAchievementID(id) < record->getRequirement() ||
-            player().readAchievementStutueID(id) != 0)
+        if (UIAchievement::stateOf(id) != UIAchievement::State::Claimable)
             continue;
         if (unannounced && player().readAchievementshow(id) != 0)
             continue;
@@ -149,11 +146,12 @@ void SelectForm::showtip()
     badge->child<AtlasLabel>("AtlasLabel_sum")->setText(std::to_string(count));
 }
 
-// The announcement comes with the achievements screen; until then the hub only knows that one is due.
 void SelectForm::showAchievement(float)
 {
-    if (const int due = waitingAchievements(true); due > 0)
-        logDebug("{} achievements wait to be announced", due);
+    if (waitingAchievements(true) == 0)
+        return;
+    if (UIComplete* announcement = UIFactory::instance()->showCompleteForm())
+        addChild(announcement, hub::depth::popup);
 }
 
 void SelectForm::showDotsOfPages()

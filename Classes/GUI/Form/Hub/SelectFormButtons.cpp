@@ -1,7 +1,9 @@
 // The buttons around the house, and the way into the rooms.
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Achievement/UIAchievement.h"
 #include "Classes/GUI/Form/ChooseColor/UIChooseColor.h"
+#include "Classes/GUI/Form/House/HouseForm.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Loading/LoadingForm.h"
@@ -13,7 +15,6 @@
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Core/Director.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
@@ -26,6 +27,8 @@ namespace
 {
 
 constexpr int loadingDepth = 5;
+/// The achievements screen stands over the whole hub, its bar included.
+constexpr int achievementsDepth = 1;
 
 } // namespace
 
@@ -164,16 +167,16 @@ void SelectForm::openMiniGames()
     KivSDK::instance()->hideOptAD();
 }
 
-// The house chooser and the achievements screen come with the store; until then their buttons only answer
-// the touch.
 void SelectForm::openHouseChooser()
 {
-    logDebug("the house chooser is not in this build");
+    if (HouseForm* chooser = UIFactory::instance()->showHouseForm())
+        addChild(chooser, hub::depth::buttonPopup);
 }
 
 void SelectForm::openAchievements()
 {
-    logDebug("the achievements screen is not in this build");
+    if (UIAchievement* achievements = UIFactory::instance()->showAchievementForm())
+        director().runningScene()->addChild(achievements, achievementsDepth);
 }
 
 // The role button opens the chooser over everything, since it may be pressed while a popup of the hub is up.

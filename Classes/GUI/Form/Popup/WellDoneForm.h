@@ -29,13 +29,15 @@ public:
     void onCoinsButtonClicked();
     void onDevButtonClicked();
 
+    /// Turning rays of light behind a picture, a little above its middle.
+    static void addLightRays(engine::Node* body);
+
     /// The end of replay: the panel goes, and the play scene builds the same room again.
     void resetGameFunc();
 
 private:
     void bindButtons(engine::Node* root);
     void addConfetti(engine::Node* root);
-    void addLightRays(engine::Node* body);
 
     engine::Panel* _backdrop = nullptr;
 };

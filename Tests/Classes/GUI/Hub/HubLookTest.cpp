@@ -2,8 +2,6 @@
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Render/RenderTexture.h"
-#include "Engine/Scene/Walk.h"
-#include "Engine/Widget/Widget.h"
 #include "HubTest.h"
 
 #include <fmt/format.h>
@@ -30,15 +28,7 @@ protected:
     /// The boxes of what can be touched on the hub itself, by name.
     std::vector<std::pair<std::string, Rect>> touchables() const
     {
-        std::vector<std::pair<std::string, Rect>> found;
-        Node* const root = hub()->getRootNode();
-        for (Node* node : frontToBack({&root, 1}))
-        {
-            auto* widget = dynamic_cast<Widget*>(node);
-            if (widget && widget->isTouchable() && widget->isShown())
-                found.emplace_back(node->name(), node->worldBox());
-        }
-        return found;
+        return touchablesBelow(hub()->getRootNode());
     }
 };
 

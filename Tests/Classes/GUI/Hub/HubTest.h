@@ -4,7 +4,9 @@
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Scene/Walk.h"
 #include "Engine/Widget/Image.h"
+#include "Engine/Widget/Widget.h"
 #include "Tests/GameSupport/GameTest.h"
 
 namespace tests
@@ -61,6 +63,19 @@ protected:
                 rooms.push_back(room);
         }
         return rooms;
+    }
+
+    /// The boxes of what can be touched below a node, by name, front to back.
+    static std::vector<std::pair<std::string, engine::Rect>> touchablesBelow(engine::Node* root)
+    {
+        std::vector<std::pair<std::string, engine::Rect>> found;
+        for (engine::Node* node : engine::frontToBack({&root, 1}))
+        {
+            auto* widget = dynamic_cast<engine::Widget*>(node);
+            if (widget && widget->isTouchable() && widget->isShown())
+                found.emplace_back(node->name(), node->worldBox());
+        }
+        return found;
     }
 
     static constexpr int girlTag = 77777;

@@ -121,8 +121,15 @@ TEST_F(BuyTip, TheLuckyTwinPaysThroughTheCounterAndKeepsQuiet)
     EXPECT_FALSE(isOpen(WINDOW_ID_BUY_LUCKY));
     EXPECT_EQ(takeHeard(), (Texts{"TOTAL_GLOB(300)", "ENotify_AFTBUYPRICELUCKY(3)"}));
 
+    open(UIFactory::instance()->showBuyLuckyForm(200, 3));
+    tap(WINDOW_ID_BUY_LUCKY, "Button_no");
+    game->wait(0.6);
+    EXPECT_FALSE(isOpen(WINDOW_ID_BUY_LUCKY));
+    EXPECT_EQ(takeHeard(), Texts{"ENotify_Reopenhouseselect"});
+
     open(UIFactory::instance()->showBuyLuckyForm(501, 3));
     tap(WINDOW_ID_BUY_LUCKY, "Button_yes");
     game->wait(0.6);
     EXPECT_EQ(takeHeard(), Texts{"ENotify_Reopenhouseselect"});
+    EXPECT_TRUE(isOpen(WINDOW_ID_DIALOG)) << "too few coins: the box offers the store";
 }

@@ -97,6 +97,10 @@ TEST_F(VideoOffer, TheGiftVideoIsRefusedDuringTheCooldown)
         EXPECT_EQ(KivSDK::instance()->videoCooldown, true);
         if (Form* box = UIManager::instance()->findForm(WINDOW_ID_DIALOG))
             box->removeFromParent();
+        // The hub answers a gift video with the lucky draw, a moment later.
+        game->wait(0.2);
+        if (Form* draw = UIManager::instance()->findForm(WINDOW_ID_LUCKY))
+            draw->removeFromParent();
     }
 }
 

@@ -1,0 +1,16 @@
+#include "Classes/Minigames/MiniGameMakers.h"
+
+std::array<MiniGameMaker, _miniGameDataCounts>& miniGameMakers()
+{
+    // Each game puts its own `create` in its row: hit the mouse, find the cat, fishing.
+    static std::array<MiniGameMaker, _miniGameDataCounts> makers{};
+    return makers;
+}
+
+MiniBaseLayer* createMiniGameLayer(int index)
+{
+    if (index < 0 || index >= _miniGameDataCounts)
+        return nullptr;
+    const MiniGameMaker& maker = miniGameMakers()[index];
+    return maker ? maker() : nullptr;
+}

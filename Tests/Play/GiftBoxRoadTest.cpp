@@ -1,0 +1,166 @@
+#include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Hub/SelectForm.h"
+#include "Classes/GUI/Form/Lucky/LuckyRules.h"
+#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
+#include "Classes/GUI/UIManager.h"
+#include "Classes/SceneManager.h"
+#include "Engine/Storage/Store.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tools/Robot/Script/Robot.h"
+
+#include <gmock/gmock.h>
+
+namespace tests
+{
+
+using namespace engine;
+using namespace robot;
+using namespace testing;
+
+namespace
+{
+
+constexpr const char* toTheHub =
+    "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
+    "tap Image_house2\nwait 2";
+constexpr int boxTag = 90000;
+constexpr int wonItemTag = 5000;
+
+SelectForm* hub()
+{
+    return dynamic_cast<SelectForm*>(UIManager::instance()->findForm(WINDOW_ID_SELECT));
+}
+
+UILuckyForm* theDraw()
+{
+    return dynamic_cast<UILuckyForm*>(UIManager::instance()->findForm(WINDOW_ID_LUCKY));
+}
+
+bool isOpen(WINDOW_ID id)
+{
+    return UIManager::instance()->findForm(id) != nullptr;
+}
+
+RobotOptions options(const std::filesystem::path& save = {}, const char* date = "2027-03-01T10:00")
+{
+    return {.setting = {.assets = LUMI_ASSETS, .date = parseDate(date)}, .save = save};
+}
+
+/// Waits, up to a limit, for the gift box to land on the house.
+bool waitForBox(HeadlessEngine& game, double seconds)
+{
+    for (double waited = 0; waited < seconds; waited += 0.5)
+    {
+        game.wait(0.5);
+        if (hub() && hub()->getRootNode()->findByTag<Node>(boxTag))
+        {
+            game.wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The box, tapped; and the gift video that its offer asks for, which the host then finishes.
+void openTheDrawFromTheBox(Robot& robot)
+{
+    ASSERT_TRUE(waitForBox(robot.game(), 10));
+    robot.play("tap @90000\nwait 0.5");
+    ASSERT_TRUE(isOpen(WINDOW_ID_VIDEO));
+    robot.play("tap Panel_video_bao/Button_video\nwait 0.5\nhost video-finished\nwait 0.5");
+    ASSERT_NE(theDraw(), nullptr);
+    EXPECT_EQ(hub()->getRootNode()->findByTag<Node>(boxTag), nullptr);
+}
+
+} // namespace
+
+// The gift box by touches: it drops onto the house, the child taps it and asks for the gift video, and the
+// lucky draw opens. A card is turned, and its prize comes to the hub: an item flies into its room and is
+// hers; coins burst out and fly to the counter, where they are stored. After each, the next gift video is
+// offered.
+TEST(GiftBoxRoad, FromTheBoxToThePrizeAndTheNextOffer)
+{
+    Robot robot(options());
+    HeadlessEngine& game = robot.game();
+    robot.play(toTheHub);
+    ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
+
+    // The first draw ever holds the first prize on the first card.
+    openTheDrawFromTheBox(robot);
+    const int item = LuckyRules::prizeItem(1);
+    ASSERT_FALSE(player().GetSubMenuItemStatusByID(item));
+    robot.play("tap Button_1\nwait 9.1");
+    EXPECT_EQ(theDraw(), nullptr);
+    EXPECT_EQ(robot.play("print key Daoju_fan"), "0");
+    Node* flying = hub()->findByTag<Node>(wonItemTag);
+    ASSERT_NE(flying, nullptr);
+    robot.play("wait 3");
+    const int room = player().getItemSubMenuList()->getItemSubMenuByID(item)->getRoom();
+    const Vec2 roomMiddle =
+        hub()->getRootNode()->findBelow<Node>("im_" + std::to_string(room))->worldPosition();
+    EXPECT_NEAR(flying->worldPosition().x, roomMiddle.x, 1);
+    EXPECT_NEAR(flying->worldPosition().y, roomMiddle.y, 1);
+    robot.play("wait 1.1");
+    EXPECT_EQ(hub()->findByTag<Node>(wonItemTag), nullptr);
+    EXPECT_EQ(robot.play("print key SubmenuItem" + std::to_string(item)), "true");
+    EXPECT_EQ(robot.play("print key Daoju_fan"), "1");
+    ASSERT_TRUE(isOpen(WINDOW_ID_VIDEO));
+
+    // The offer closed, the box comes back; the next gift video waits for the end of the cool-down. Coins
+    // only, from now on.
+    robot.play("tap Panel_video_bao/Button_close\nwait 0.5\nwait 110");
+    game.store().setInt("count", LuckyRules::prizesRecordedForCoinsOnly);
+    openTheDrawFromTheBox(robot);
+    const int goldBefore = player().getCurrGold();
+    robot.play("tap Button_2");
+    const int won = theDraw()->prizeValues()[1];
+    robot.play("wait 9.1");
+    EXPECT_EQ(theDraw(), nullptr);
+    robot.play("wait 1.5");
+    EXPECT_FALSE(robot.play("print text AtlasLabel_count").empty());
+    EXPECT_EQ(player().getCurrGold(), goldBefore);
+    robot.play("wait 3");
+    EXPECT_EQ(player().getCurrGold(), goldBefore + won);
+    EXPECT_EQ(robot.play("print key TotalGoldSum"), std::to_string(goldBefore + won));
+    EXPECT_EQ(robot.play("print text AtlasLabel_value"), std::to_string(goldBefore + won));
+    EXPECT_EQ(robot.play("print key Daoju_fan"), "1");
+    EXPECT_TRUE(isOpen(WINDOW_ID_VIDEO));
+}
+
+// Coins on their way when the game is killed are paid at the next launch, and those on their way when the
+// player leaves the hub are paid as she leaves; never twice.
+TEST(GiftBoxRoad, CoinsOnTheirWayArePaidOnceWhateverHappens)
+{
+    const TempFolder folder;
+    const std::filesystem::path save = folder.path() / "save.db";
+    int paid = 0;
+    {
+        Robot robot(options(save));
+        robot.play(toTheHub);
+        robot.game().store().setInt("count", LuckyRules::prizesRecordedForCoinsOnly);
+        robot.game().store().setBool("luckyOne", true);
+        openTheDrawFromTheBox(robot);
+        paid = player().getCurrGold();
+        robot.play("tap Button_3");
+        paid += theDraw()->prizeValues()[2];
+        robot.play("wait 11");
+        EXPECT_LT(player().getCurrGold(), paid);
+    }
+    {
+        Robot robot(options(save, "2027-03-01T10:05"));
+        robot.play("wait 1");
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid));
+        robot.play("wait 4\ntap Panel_star\nwait 3");
+        ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid));
+
+        // A gift of the host, in the middle of its shower, and then the back key to the title.
+        robot.play("host answer giftype true\nhost gift 50\nwait 2\nback\nwait 1");
+        EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Home);
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid + 50));
+        robot.play("wait 5");
+        EXPECT_EQ(robot.play("print coins"), std::to_string(paid + 50));
+    }
+}
+
+} // namespace tests
