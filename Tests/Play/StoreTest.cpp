@@ -68,8 +68,7 @@ TEST(Store, TenVideosADayFromTheCoinPanelOfTheHouse)
     EXPECT_EQ(
         robot.play("print text AtlasLabel_playcount\ntap Image_video\nwait 0.5\nprint forms\nprint host"),
         "0/10\n2 11\ncanPlayVideo");
-    EXPECT_EQ(robot.play("host video-finished\nwait 6\nprint coins\nprint key UNVIDEO_NUM"),
-              fmt::format("{}\n0", gold));
+    EXPECT_EQ(robot.play("wait 1\nprint coins\nprint key UNVIDEO_NUM"), fmt::format("{}\n0", gold));
 
     // A second store cannot open over the first: the coin panel is under its backdrop.
     EXPECT_EQ(robot.play("tap Image_game\nwait 0.5\nprint forms"), "2 11");

@@ -102,12 +102,18 @@ TEST_F(StorePopup, TheMiniGameOfferStaysUnderTheGamesUntilOneIsWon)
         if (!openStoreForm())
             openStore();
         takeHostCalls();
+        // The games cover the scene that holds the store.
+        Scene* covered = director().runningScene();
         tap(WINDOW_ID_STORE, "Image_minigame");
         EXPECT_THAT(takeHostCalls(), AllOf(Contains("censusEventTimes(MINIGAME_UM)"), Contains("hideOptAD")));
         EXPECT_EQ(player().getimNotification(), ERewardSource_Store);
+        game->wait(0.2);
+        EXPECT_NE(director().runningScene(), covered);
         EXPECT_TRUE(isOpen(WINDOW_ID_STORE));
 
-        MiniGTools::getInstance()->_resultCallback(result);
+        MiniGTools::getInstance()->returnGameMainScene(result);
+        game->wait(0.2);
+        EXPECT_EQ(director().runningScene(), covered);
         EXPECT_EQ(isOpen(WINDOW_ID_STORE), result != MINI_RESULT_SUCCESS);
     }
 }
