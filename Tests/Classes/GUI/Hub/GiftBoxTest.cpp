@@ -107,6 +107,8 @@ TEST_F(GiftBox, ATapOnTheLandedBoxOffersTheGiftVideoOnce)
     EXPECT_FALSE(isOpen(WINDOW_ID_VIDEO));
     EXPECT_EQ(giftTaps(), 0);
 
+    // A double tap counts, and offers, once.
+    game->tap(middle);
     game->tap(middle);
     EXPECT_EQ(giftTaps(), 1);
     EXPECT_EQ(player().getimNotification(), ERewardSource_GiftBox);
