@@ -48,7 +48,7 @@ constexpr Stop firstRoad[] = {
     {"mini-game loading", "wait 2\ntap Button_game_0", 1.0},
     {"mini-game list", "wait 1.8", 1.0},
     {"mini-game preview", "tap Item_2\nwait 0.5"},
-    {"hub after the mini-games", "back\nwait 0.5\ntap Button_Close", 1.0},
+    {"hub, back", "back\nwait 0.5\ntap Button_Close", 1.0},
 };
 
 // The later rooms, for a player who has opened them all, from the hub.
