@@ -71,8 +71,6 @@ public:
 
     /// The house waiting for the buy tip's answer, or none.
     int pendingHouse() const { return _pendingHouse; }
-    /// Whether it shows and takes taps.
-    bool isOpen() const { return _state == State::Open; }
 
 private:
     void findWidgets();
