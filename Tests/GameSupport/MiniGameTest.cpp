@@ -85,12 +85,13 @@ void MiniGameTest::SetUp()
     game->wait(0.1);
     game->host().takeCalls();
     game->sounds().takeStarted();
+    _realMakers = miniGameMakers();
     miniGameMakers()[MINI_GAME_FINDCAT] = [] { return create<TestMiniGame>(); };
 }
 
 void MiniGameTest::TearDown()
 {
-    miniGameMakers()[MINI_GAME_FINDCAT] = nullptr;
+    miniGameMakers() = _realMakers;
     GameTest::TearDown();
 }
 

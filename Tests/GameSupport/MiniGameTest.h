@@ -2,6 +2,7 @@
 
 #include "Classes/Minigames/Common/MiniClock.h"
 #include "Classes/Minigames/MiniBaseLayer.h"
+#include "Classes/Minigames/MiniGameMakers.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Widget/AtlasLabel.h"
@@ -61,6 +62,10 @@ protected:
     /// The result codes that the host has been told, while `recordResults` was on.
     void recordResults();
     std::vector<int> results;
+
+private:
+    // The real games, given back after each test.
+    std::array<MiniGameMaker, _miniGameDataCounts> _realMakers;
 };
 
 } // namespace tests

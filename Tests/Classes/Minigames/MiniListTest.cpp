@@ -101,6 +101,9 @@ TEST_F(MiniList, TheListHoldsOneRowOfThreeGamesThatSwellWhenPressed)
 
 TEST_F(MiniList, AGameThatCannotBeMadeLeavesThePreviewUp)
 {
+    // The fixture gives the real games back afterwards.
+    miniGameMakers()[MINI_GAME_HITMOUSE] = [] { return nullptr; };
+    miniGameMakers()[MINI_GAME_FISHING] = nullptr;
     enterList();
     for (const char* cell : {"Item_1", "Item_3"})
     {
