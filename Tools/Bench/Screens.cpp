@@ -54,16 +54,16 @@ constexpr Stop firstRoad[] = {
     {"find the cat", "tap Button_Start\nwait 8", 1.0},
     {"mini-game pause", "back\nwait 1"},
     {"hit the mouse", "tap Button_Quit\nwait 5\ntap Item_1\nwait 0.5\ntap Button_Start\nwait 24", 1.0},
-    {"fishing", "back\nwait 0.5\ntap Button_Quit\nwait 5\ntap Item_3\nwait 0.5\ntap Button_Start\nwait 14",
+    {"fishing", "back\nwait 1.5\ntap Button_Quit\nwait 5\ntap Item_3\nwait 0.5\ntap Button_Start\nwait 14",
      1.0},
-    {"hub, back", "back\nwait 0.5\ntap Button_Quit\nwait 5\ntap Button_Close", 1.0},
+    {"hub, back", "back\nwait 1.5\ntap Button_Quit\nwait 5\ntap Button_Close", 1.0},
 };
 
 // The games' cells in the list, and one go of a game from its preview back to the list: the countdown and a
 // little play.
 constexpr const char* miniGameCells[] = {"Item_1", "Item_2", "Item_3"};
 constexpr const char* miniGameGo =
-    "wait 0.5\ntap Button_Start\nwait 3\nback\nwait 0.5\ntap Button_Quit\nwait 4";
+    "wait 0.5\ntap Button_Start\nwait 3\nback\nwait 1.5\ntap Button_Quit\nwait 4";
 constexpr int countedGoes = 10;
 
 // The later rooms, for a player who has opened them all, from the hub.
