@@ -1,9 +1,15 @@
 #include "Classes/Minigames/MiniGameMakers.h"
 
+#include "Classes/Minigames/FindCat/MiniFindCatScene.h"
+
 std::array<MiniGameMaker, _miniGameDataCounts>& miniGameMakers()
 {
     // Each game puts its own `create` in its row: hit the mouse, find the cat, fishing.
-    static std::array<MiniGameMaker, _miniGameDataCounts> makers{};
+    static std::array<MiniGameMaker, _miniGameDataCounts> makers{
+        MiniGameMaker{},
+        [] { return MiniFindCatScene::create(); },
+        MiniGameMaker{},
+    };
     return makers;
 }
 
