@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
 #include <iostream>
 
 // A child plays find the cat from the title: watches the box that the cat hops into, follows it through the

@@ -23,9 +23,9 @@ namespace
 class FindCatProbe : public MiniFindCatScene
 {
 public:
+    using MiniFindCatScene::_BOX_SWAP_COUNT;
     using MiniFindCatScene::_boxCount;
     using MiniFindCatScene::_boxLayer;
-    using MiniFindCatScene::_BOX_SWAP_COUNT;
     using MiniFindCatScene::_cSwapeCount;
     using MiniFindCatScene::_level;
     using MiniFindCatScene::_swapTime;
@@ -101,9 +101,9 @@ TEST(FindCatLevels, GrowHarderAndReachTheTargetOnTheTenthLevel)
         float seconds;
         int stars;
     };
-    for (const Case& row : {Case{1, 2, 1, 0.75f, 1}, Case{5, 2, 4, 0.75f, 2}, Case{6, 3, 4, 0.5f, 2},
-                            Case{13, 3, 5, 0.5f, 3}, Case{15, 3, 6, 0.5f, 3}, Case{16, 4, 6, 0.3f, 4},
-                            Case{26, 4, 8, 0.3f, 4}, Case{30, 4, 8, 0.3f, 5}})
+    for (const Case& row :
+         {Case{1, 2, 1, 0.75f, 1}, Case{5, 2, 4, 0.75f, 2}, Case{6, 3, 4, 0.5f, 2}, Case{13, 3, 5, 0.5f, 3},
+          Case{15, 3, 6, 0.5f, 3}, Case{16, 4, 6, 0.3f, 4}, Case{26, 4, 8, 0.3f, 4}, Case{30, 4, 8, 0.3f, 5}})
     {
         SCOPED_TRACE(row.level);
         const _CatLevelData& level = catLevelDatas[size_t(row.level - 1)];
@@ -217,8 +217,8 @@ TEST_F(FindCat, EverySwapMovesTwoBoxesBetweenSlotsAndTheFirstMovesTheCat)
         int level, boxes, swaps;
         float scale;
     };
-    for (const Case& level : {Case{1, 2, 1, 1.0f}, Case{7, 3, 4, 0.9f}, Case{19, 4, 7, 0.8f},
-                              Case{31, 4, 8, 0.8f}})
+    for (const Case& level :
+         {Case{1, 2, 1, 1.0f}, Case{7, 3, 4, 0.9f}, Case{19, 4, 7, 0.8f}, Case{31, 4, 8, 0.8f}})
     {
         SCOPED_TRACE(level.level);
         FindCatProbe* cat = start(level.level);

@@ -22,7 +22,7 @@ namespace
 // The score of any game, set as its own code sets it.
 struct ScoreOf : MiniBaseLayer
 {
-    static constexpr int MiniBaseLayer::* score = &ScoreOf::_score;
+    static constexpr int MiniBaseLayer::*score = &ScoreOf::_score;
 };
 
 // The volumes that the host has, which no way through a game may change.
@@ -261,7 +261,8 @@ TEST_P(MiniGamesInput, TenGoesLeaveThePicturesAndTheNodesAsTheyWere)
     EXPECT_EQ(results.size(), 11u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, MiniGamesInput, Values(MINI_GAME_HITMOUSE, MINI_GAME_FINDCAT, MINI_GAME_FISHING),
+INSTANTIATE_TEST_SUITE_P(EveryGame, MiniGamesInput,
+                         Values(MINI_GAME_HITMOUSE, MINI_GAME_FINDCAT, MINI_GAME_FISHING),
                          [](const TestParamInfo<int>& row) { return miniGameDatas[size_t(row.param)].key; });
 
 } // namespace tests
