@@ -6,8 +6,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 // A child plays find the cat from the title: watches the box that the cat hops into, follows it through the
 // swaps, and taps it where it is drawn; on every shape of screen.
 //
@@ -87,14 +85,13 @@ public:
     }
 
     std::string print(const std::string& what) { return _robot.play("print " + what); }
-    double seconds() const { return double(_frames) * frameTime; }
 
 private:
     // Steps until `sees` finds what it looks for, for at most half a minute.
     template <class Look>
     auto waitFor(Look sees) -> decltype(sees())
     {
-        for (int frame = 0; frame < 60 * 30; ++frame, ++_frames)
+        for (int frame = 0; frame < 60 * 30; ++frame)
         {
             if (auto seen = sees())
                 return seen;
@@ -106,7 +103,6 @@ private:
     Robot& _robot;
     HeadlessEngine& _game;
     Size _screen;
-    long _frames = 0;
 };
 
 } // namespace
@@ -140,7 +136,6 @@ TEST_P(FindCatWin, TenLevelsFromTheTitlePayTheirHundredCoinsThere)
     }
     robot.play("wait 1.7");
     EXPECT_EQ(child.print("text Label_Coin"), "21");
-    std::cout << fmt::format("ten levels won in {:.1f} s of play\n", child.seconds());
 
     // Then a wrong box ends the game, which is won.
     child.playLevel(false);
@@ -150,6 +145,8 @@ TEST_P(FindCatWin, TenLevelsFromTheTitlePayTheirHundredCoinsThere)
     EXPECT_EQ(child.print("text Label_Ticket_1"), "21");
     robot.play("tap Button_Quit\nwait 2");
     EXPECT_EQ(child.print("scene"), titleScene);
+    // The title has no counter: a message tells of the coins.
+    EXPECT_EQ(child.print("forms"), "1 24");
     EXPECT_EQ(child.print("coins"), std::to_string(coins + 100));
     EXPECT_EQ(child.print("key TotalGoldSum"), std::to_string(coins + 100));
 }
@@ -170,6 +167,7 @@ TEST_P(FindCatWin, AWrongBoxPaysNothingAndLeadsBackToTheList)
     EXPECT_NO_THROW(findInSight("Item_2"));
     robot.play("tap Button_Close\nwait 2");
     EXPECT_EQ(child.print("scene"), titleScene);
+    EXPECT_EQ(child.print("forms"), "1");
     EXPECT_EQ(child.print("coins"), coins);
     EXPECT_EQ(child.print("key TotalGoldSum"), stored);
 }
