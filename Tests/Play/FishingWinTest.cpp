@@ -6,6 +6,7 @@
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Tools/Robot/Script/Robot.h"
+#include "Tools/Robot/Script/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +33,13 @@ constexpr float frame = 1.0f / 60;
 // Where a tap casts without touching a button.
 constexpr Vec2 sea{320, 200};
 
-// The front-most shown node of that name on the running scene.
+// The front-most node of that name in sight.
 Node* find(const std::string& name)
 {
-    Node* found = nullptr;
-    std::function<void(Node&)> look = [&](Node& node) {
-        for (const Ptr<Node>& child : node.children())
-        {
-            if (!child->isShown())
-                continue;
-            if (child->name() == name)
-                found = child.get();
-            look(*child);
-        }
-    };
-    if (Scene* scene = director().runningScene())
-        look(*scene);
-    return found;
+    for (Node* node : nodesInSight())
+        if (node->name() == name)
+            return node;
+    return nullptr;
 }
 
 // A child who watches the line swing over the sea and taps when it points at a fish worth having: she sees
