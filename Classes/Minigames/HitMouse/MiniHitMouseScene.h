@@ -65,7 +65,7 @@ public:
     void movementCallback(Mouse& armature, MouseMovement movement, const std::string& name);
 
     // For what only the screen shows: the tests and the player.
-    int getTime() const { return _time.seconds(); }
+    minigames::Clock& clock() { return _time; }
     int getHitLane() const { return _hitLane; }
     int getWaveCount() const { return _waveCount; }
     const std::array<float, laneCount + 1>& laneEdges() const { return _laneX; }
