@@ -29,22 +29,12 @@ constexpr const char* counter = "Image_gold_bg/AtlasLabel_value";
 constexpr float zoneFrom = 490;
 constexpr float zoneTo = 720;
 
+// The node of that name on the screen, or null.
 Node* shown(const std::string& name)
 {
-    Node* found = nullptr;
-    std::function<void(Node&)> look = [&](Node& node) {
-        for (const Ptr<Node>& child : node.children())
-        {
-            if (!child->isShown())
-                continue;
-            if (child->name() == name)
-                found = child.get();
-            look(*child);
-        }
-    };
-    if (Scene* scene = director().runningScene())
-        look(*scene);
-    return found;
+    Scene* scene = director().runningScene();
+    Node* found = scene ? scene->findBelow(name) : nullptr;
+    return found && found->isShown() ? found : nullptr;
 }
 
 // The mice that run, seen as a player sees them: figures on the board that play a run.
