@@ -154,7 +154,7 @@ void MiniHitMouseScene::removeMouse(Ref* ref)
 
 void MiniHitMouseScene::hitCheck()
 {
-    _hammer->play(hammerStrike, false);
+    _hammer->play(hammerStrike);
     if (_hitLane < 0 || _pauseObjects.empty())
         return;
     const Rect zone = _laneRects[_hitLane];
