@@ -124,7 +124,8 @@ int coinsPaidOnce(const Store& store)
            3000 * store.getBool("IsGetSigninDays2");
 }
 
-/// Adds up the coins that are won in the hub, such as a lucky card's, for as long as it lives.
+/// Adds up the coins that are won in the hub, such as a lucky card's, and those paid on the title, such as a
+/// store video's, for as long as it lives.
 class HubWinnings : public Ref
 {
 public:
@@ -132,6 +133,7 @@ public:
     {
         notifications().observe(this, "Glob_lucky",
                                 [this](Payload gold) { total += std::max(gold.value_or(0), 0); });
+        notifications().observe(this, "TANGCHU_GLOB", [this](Payload) { total += player().getisglob(); });
     }
     ~HubWinnings() override { notifications().forget(this); }
 
