@@ -1,9 +1,15 @@
 #include "Classes/Minigames/MiniGameMakers.h"
 
+#include "Classes/Minigames/Fishing/MiniFishingScene.h"
+
 std::array<MiniGameMaker, _miniGameDataCounts>& miniGameMakers()
 {
     // Each game puts its own `create` in its row: hit the mouse, find the cat, fishing.
-    static std::array<MiniGameMaker, _miniGameDataCounts> makers{};
+    static std::array<MiniGameMaker, _miniGameDataCounts> makers{
+        MiniGameMaker{},
+        MiniGameMaker{},
+        [] { return static_cast<MiniBaseLayer*>(MiniFishingScene::create()); },
+    };
     return makers;
 }
 
