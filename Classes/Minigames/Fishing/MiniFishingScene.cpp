@@ -1,7 +1,6 @@
 #include "Classes/Minigames/Fishing/MiniFishingScene.h"
 
 #include "Classes/Minigames/Common/MiniCountdown.h"
-#include "Classes/Minigames/Fishing/Fish.h"
 #include "Classes/Minigames/Fishing/FishingLook.h"
 #include "Classes/Minigames/MiniGTools.h"
 #include "Classes/Minigames/MiniGameData.h"
@@ -11,6 +10,7 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Render/SpriteSheet.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Layout.h"
