@@ -1,12 +1,13 @@
 #include "Classes/Minigames/MiniGameMakers.h"
 
 #include "Classes/Minigames/Fishing/MiniFishingScene.h"
+#include "Classes/Minigames/HitMouse/MiniHitMouseScene.h"
 
 std::array<MiniGameMaker, _miniGameDataCounts>& miniGameMakers()
 {
     // Each game puts its own `create` in its row: hit the mouse, find the cat, fishing.
     static std::array<MiniGameMaker, _miniGameDataCounts> makers{
-        MiniGameMaker{},
+        [] { return static_cast<MiniBaseLayer*>(MiniHitMouseScene::create()); },
         MiniGameMaker{},
         [] { return static_cast<MiniBaseLayer*>(MiniFishingScene::create()); },
     };
