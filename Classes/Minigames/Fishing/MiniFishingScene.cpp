@@ -1,7 +1,6 @@
 #include "Classes/Minigames/Fishing/MiniFishingScene.h"
 
 #include "Classes/Minigames/Common/MiniCountdown.h"
-#include "Classes/Minigames/Fishing/Fish.h"
 #include "Classes/Minigames/Fishing/FishingLook.h"
 #include "Classes/Minigames/MiniGTools.h"
 #include "Classes/Minigames/MiniGameData.h"
@@ -11,6 +10,7 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Render/SpriteSheet.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Layout.h"
@@ -36,6 +36,8 @@ constexpr float skyOverlap = 40;
 // The rope is stretched along its middle; black, and drawn pixel for pixel so that it stays a fine line.
 const Rect ropeMiddle(1, 0, 6, 2);
 constexpr float swingSeconds = 2.5f;
+// The time fish's clocks take their frames 01, 02, ... up to the first missing, below this number.
+constexpr int clockFrameBound = 99;
 
 } // namespace
 
@@ -63,8 +65,8 @@ Scene* MiniFishingScene::createScene()
 void MiniFishingScene::preLoadResource()
 {
     addSpriteSheet(sheetFile);
-    MiniGTools::addAnimation("fish_ani_zengyi_", plusTimeAnimation, 99);
-    MiniGTools::addAnimation("fish_ani_jianyi_", minusTimeAnimation, 99);
+    MiniGTools::addAnimation("fish_ani_zengyi_", plusTimeAnimation, clockFrameBound);
+    MiniGTools::addAnimation("fish_ani_jianyi_", minusTimeAnimation, clockFrameBound);
 }
 
 bool MiniFishingScene::init()
