@@ -57,6 +57,25 @@ std::string whatIsShown(Robot& robot)
            robot.play("print tree");
 }
 
+// Out of the mini-games as a child would: a game is paused and quit, the loading screen is waited out, the
+// preview goes back by the key and the list is closed. Answers whether it found one of them.
+bool leaveMiniGames(Robot& robot)
+{
+    if (inSight("Image_Loading"))
+        robot.play("wait 2");
+    else if (inSight("Button_Start"))
+        robot.play("back\nwait 1");
+    else if (inSight("Button_Quit"))
+        robot.play("tap Button_Quit\nwait 1");
+    else if (inSight("Button_Pause"))
+        robot.play("tap Button_Pause\nwait 1.5");
+    else if (inSight("Button_Close"))
+        robot.play("tap Button_Close\nwait 2");
+    else
+        return false;
+    return true;
+}
+
 // As a player would: what is open is closed by its own buttons, and the hub is left by the settings of its
 // bar, which ask whether to go home.
 bool walkToTheTitle(Robot& robot)
@@ -85,6 +104,8 @@ bool walkToTheTitle(Robot& robot)
                 }
             }
         }
+        if (target.empty() && leaveMiniGames(robot))
+            continue;
         if (target.empty() || !inSight(target))
             return false;
         robot.play("tap " + target + "\nwait 2");
@@ -124,7 +145,8 @@ int coinsPaidOnce(const Store& store)
            3000 * store.getBool("IsGetSigninDays2");
 }
 
-/// Adds up the coins that are won in the hub, such as a lucky card's, for as long as it lives.
+/// Adds up the coins that are won in the hub, such as a lucky card's, and those paid on the title, such as a
+/// store video's, for as long as it lives.
 class HubWinnings : public Ref
 {
 public:
@@ -132,6 +154,7 @@ public:
     {
         notifications().observe(this, "Glob_lucky",
                                 [this](Payload gold) { total += std::max(gold.value_or(0), 0); });
+        notifications().observe(this, "TANGCHU_GLOB", [this](Payload) { total += player().getisglob(); });
     }
     ~HubWinnings() override { notifications().forget(this); }
 

@@ -1,3 +1,6 @@
+#include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/Room/GameForm.h"
+#include "Classes/GUI/UIManager.h"
 #include "Classes/Minigames/MiniGTools.h"
 #include "Classes/Minigames/MiniGame.h"
 #include "Classes/Minigames/MiniGameMakers.h"
@@ -77,6 +80,46 @@ TEST_F(MiniList, TheResultTellsWhetherAGameWasStartedOnThisVisit)
     game->press(Key::Back);
     game->step();
     EXPECT_THAT(results, ElementsAre(MINI_RESULT_NOT_PLAYED));
+}
+
+TEST_F(MiniList, EveryWayInOpensTheListAndTheCloseButtonLeadsBackThere)
+{
+    const struct
+    {
+        const char* way;
+        ESceneID scene;
+        std::vector<const char*> taps;
+    } ways[] = {
+        {"the title's button", ESceneID_Home, {"Button_mini"}},
+        {"the hub's button", ESceneID_Select, {"Button_game_0"}},
+        {"the room's bar", ESceneID_Game, {"Button_game"}},
+        {"the store, from the room's bar", ESceneID_Game, {"Image_game", "Image_minigame"}},
+    };
+    for (const auto& [way, scene, taps] : ways)
+    {
+        SCOPED_TRACE(way);
+        SceneManager::instance()->onStatusChanged(scene);
+        game->wait(1);
+        // The room's bar shows its mini-game button on the result screen.
+        if (auto* room = dynamic_cast<GameForm*>(UIManager::instance()->findForm(WINDOW_ID_SPA)))
+            room->getMenuControl()->setgameBtnVisible(true);
+        Scene* host = director().runningScene();
+        for (const char* name : taps)
+        {
+            tap(name);
+            game->wait(0.5);
+        }
+        EXPECT_NE(screen<MiniLoadingLayer>(), nullptr);
+        game->wait(3);
+        ASSERT_NE(screen<MiniGame>(), nullptr);
+        recordResults();
+        tap("Button_Close");
+        game->wait(1);
+        EXPECT_EQ(director().runningScene(), host);
+        EXPECT_THAT(results, ElementsAre(MINI_RESULT_NOT_PLAYED));
+        EXPECT_EQ(game->sounds().music(), scene == ESceneID_Home ? "music_logo.ogg" : "music_game.ogg");
+        results.clear();
+    }
 }
 
 TEST_F(MiniList, TheListHoldsOneRowOfThreeGamesThatSwellWhenPressed)
