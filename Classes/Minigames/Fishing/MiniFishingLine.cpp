@@ -138,7 +138,12 @@ void MiniFishingScene::catchFish(Fish* fish)
     fish->removeAllChildren();
 
     _hook->stopAllActions();
+    // A catch traces the rope sound's handles, the one it stops and the one it starts; a reel from a side does
+    // not.
+    if (_soundid >= 0)
+        logDebug("_soundid stop step20 ={}", _soundid);
     reelIn(row.reelFactor, [this] { landFish(); });
+    logDebug("_soundid  2 ={}", _soundid);
 }
 
 void MiniFishingScene::reelIn(float factor, std::function<void()> end)
@@ -148,12 +153,8 @@ void MiniFishingScene::reelIn(float factor, std::function<void()> end)
     _hook->run(sequence(moveTo(seconds, {restingLine, _rope->size().height / 2}), call(std::move(end))),
                reelTag);
     if (_soundid >= 0)
-    {
-        logDebug("_soundid stop step20 ={}", _soundid);
         MiniGTools::stopEffect(unsigned(_soundid));
-    }
     _soundid = int(MiniGTools::playEffect(EFFECT_MUSIC_ROPE, true));
-    logDebug("_soundid  2 ={}", _soundid);
 }
 
 void MiniFishingScene::lineIsIn()

@@ -4,6 +4,7 @@
 #include "Classes/Minigames/MiniScreen.h"
 #include "Engine/Core/Cache.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/SpriteSheet.h"
 #include "Engine/Widget/AtlasLabel.h"
@@ -22,6 +23,28 @@ namespace
 
 constexpr double frame = 1.0 / 60;
 constexpr float degrees = 0.017453292f;
+
+// Keeps the traces of the rope sound's handles while it lives, and passes every line on.
+class RopeTraces
+{
+public:
+    RopeTraces()
+    {
+        _outer = setLogSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Debug && line.find("_soundid") != std::string_view::npos)
+                lines.emplace_back(line);
+            if (_outer)
+                _outer(level, line);
+        });
+    }
+    RopeTraces(const RopeTraces&) = delete;
+    ~RopeTraces() { setLogSink(_outer); }
+
+    std::vector<std::string> lines;
+
+private:
+    LogSink _outer;
+};
 
 class Fishing : public MiniGameTest
 {
@@ -289,6 +312,7 @@ TEST_F(Fishing, ACastAtTheEndOfTheSwingComesBackFromTheSideWithTheRopeSound)
         SCOPED_TRACE(angle);
         emptySea();
         castAt(angle);
+        const RopeTraces traces;
         const double out = timeUntil([&] { return fishing->hook()->isRunning(1001); });
         const float length = fishing->rope()->size().width;
         const Vec2 tip = fishing->hookTip();
@@ -301,6 +325,7 @@ TEST_F(Fishing, ACastAtTheEndOfTheSwingComesBackFromTheSideWithTheRopeSound)
         EXPECT_NEAR(back, (length - 100) / 700 * 5, 0.05);
         EXPECT_EQ(fishing->hook()->position().x, 100);
         EXPECT_THAT(game->sounds().loops(), IsEmpty());
+        EXPECT_THAT(traces.lines, IsEmpty());
     }
 }
 
@@ -322,7 +347,10 @@ TEST_F(Fishing, AStarFishComesUpAtThePaceOfItsWeightAndPaysItsStarsAfterItLands)
         // Met by the hook at the full length of the line.
         const float height = spriteFrame(fishLevelDatas[size_t(one.kind)].frameName)->area.size.height;
         Fish* fish = fishOnTheLine(one.kind, 840 + 40 + height / 2 - 2);
+        RopeTraces traces;
         timeUntil([&] { return fishing->hookedFish() != nullptr; });
+        // No rope sound was playing on the way out: only the new one is traced.
+        EXPECT_THAT(traces.lines, ElementsAre(StartsWith("_soundid  2 =")));
         EXPECT_EQ(fishing->hookedFish(), fish);
         EXPECT_NEAR(fishing->rope()->size().width, 800, 4);
         EXPECT_THAT(fishInSea(), IsEmpty());
