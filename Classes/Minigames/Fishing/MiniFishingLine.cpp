@@ -138,8 +138,8 @@ void MiniFishingScene::catchFish(Fish* fish)
     fish->removeAllChildren();
 
     _hook->stopAllActions();
-    // A catch traces the rope sound's handles, the one it stops and the one it starts; a reel from a side does
-    // not.
+    // A catch traces the rope sound's handles, the one it stops and the one it starts; a reel from a side
+    // does not.
     if (_soundid >= 0)
         logDebug("_soundid stop step20 ={}", _soundid);
     reelIn(row.reelFactor, [this] { landFish(); });
