@@ -1,5 +1,6 @@
 #include "Classes/Minigames/MiniGameMakers.h"
 
+#include "Classes/Minigames/FindCat/MiniFindCatScene.h"
 #include "Classes/Minigames/Fishing/MiniFishingScene.h"
 #include "Classes/Minigames/HitMouse/MiniHitMouseScene.h"
 
@@ -8,7 +9,7 @@ std::array<MiniGameMaker, _miniGameDataCounts>& miniGameMakers()
     // Each game puts its own `create` in its row: hit the mouse, find the cat, fishing.
     static std::array<MiniGameMaker, _miniGameDataCounts> makers{
         [] { return static_cast<MiniBaseLayer*>(MiniHitMouseScene::create()); },
-        MiniGameMaker{},
+        [] { return static_cast<MiniBaseLayer*>(MiniFindCatScene::create()); },
         [] { return static_cast<MiniBaseLayer*>(MiniFishingScene::create()); },
     };
     return makers;

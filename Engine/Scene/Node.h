@@ -155,6 +155,10 @@ public:
 
     // ---- Time
 
+    /// How many nodes exist, on stage or not: a count that keeps growing from one visit of a screen to the
+    /// next is a leak.
+    static long liveCount();
+
     /// Whether it is part of the running scene.
     bool isOnStage() const { return _onStage; }
     /// Stops its own actions, timers, animation and touches. Its children and its back key go on.
@@ -272,6 +276,16 @@ private:
         return found;
     }
 
+    // Counts every node made, copies included, and every node gone.
+    struct LiveCounter
+    {
+        LiveCounter();
+        LiveCounter(const LiveCounter&) : LiveCounter() {}
+        LiveCounter& operator=(const LiveCounter&) = default;
+        ~LiveCounter();
+    };
+
+    LiveCounter _liveCounter;
     Traits _traits;
     Node* _parent = nullptr;
     std::vector<Ptr<Node>> _children;

@@ -21,7 +21,24 @@ std::vector<Weak<Node>> watchList(const std::vector<Ptr<Node>>& nodes)
     return list;
 }
 
+long liveNodes = 0;
+
 } // namespace
+
+Node::LiveCounter::LiveCounter()
+{
+    ++liveNodes;
+}
+
+Node::LiveCounter::~LiveCounter()
+{
+    --liveNodes;
+}
+
+long Node::liveCount()
+{
+    return liveNodes;
+}
 
 Node::~Node()
 {

@@ -64,6 +64,18 @@ TEST_F(LifetimeTest, ACreatedNodeLastsTheFrameAndARemovedOneGoesAtOnce)
 }
 
 // Two nodes wait for the same event. Whichever is called first removes itself and the other.
+TEST_F(LifetimeTest, TheLiveCountHasEveryNodeAndCopyUntilTheyGo)
+{
+    const long before = Node::liveCount();
+    {
+        const Ptr<Node> parent = make<Node>();
+        parent->addChild(make<Node>().get());
+        const Ptr<Node> copy = parent->copyTree();
+        EXPECT_EQ(Node::liveCount(), before + 4);
+    }
+    EXPECT_EQ(Node::liveCount(), before);
+}
+
 TEST_F(LifetimeTest, EveryKindOfCallbackMayRemoveItsOwnNodeAndTheNext)
 {
     const std::pair<const char*, std::function<void(Actor&, Handler)>> kinds[] = {
