@@ -1,5 +1,6 @@
 #include "Tools/Bench/Screens.h"
 
+#include "Engine/Core/Cache.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Render/Renderer.h"
@@ -48,8 +49,22 @@ constexpr Stop firstRoad[] = {
     {"mini-game loading", "wait 2\ntap Button_game_0", 1.0},
     {"mini-game list", "wait 1.8", 1.0},
     {"mini-game preview", "tap Item_2\nwait 0.5"},
-    {"hub, back", "back\nwait 0.5\ntap Button_Close", 1.0},
+    // Each game in full play, left by the pause panel's quit (below the target), which leads back to the
+    // list.
+    {"find the cat", "tap Button_Start\nwait 8", 1.0},
+    {"mini-game pause", "back\nwait 1"},
+    {"hit the mouse", "tap Button_Quit\nwait 5\ntap Item_1\nwait 0.5\ntap Button_Start\nwait 24", 1.0},
+    {"fishing", "back\nwait 1.5\ntap Button_Quit\nwait 5\ntap Item_3\nwait 0.5\ntap Button_Start\nwait 14",
+     1.0},
+    {"hub, back", "back\nwait 1.5\ntap Button_Quit\nwait 5\ntap Button_Close", 1.0},
 };
+
+// The games' cells in the list, and one go of a game from its preview back to the list: the countdown and a
+// little play.
+constexpr const char* miniGameCells[] = {"Item_1", "Item_2", "Item_3"};
+constexpr const char* miniGameGo =
+    "wait 0.5\ntap Button_Start\nwait 3\nback\nwait 1.5\ntap Button_Quit\nwait 4";
+constexpr int countedGoes = 10;
 
 // The later rooms, for a player who has opened them all, from the hub.
 constexpr Stop laterRooms[] = {
@@ -104,6 +119,24 @@ void visit(std::span<const Stop> stops, robot::Robot& player, Tour& tour)
     }
 }
 
+// What ten more goes of every game leave behind, after a first go that may load things for good.
+void playMiniGamesOver(robot::Robot& player, Tour& tour)
+{
+    player.play("tap Button_game_0\nwait 5");
+    const auto goes = [&](int count) {
+        for (int go = 0; go < count; ++go)
+            for (const char* cell : miniGameCells)
+                player.play(std::string("tap ") + cell + "\n" + miniGameGo);
+    };
+    goes(1);
+    const size_t textures = cache<Texture>().size();
+    const double megabytes = residentMegabytes();
+    goes(countedGoes);
+    tour.tenGoesTextures = long(cache<Texture>().size()) - long(textures);
+    tour.tenGoesMegabytes = residentMegabytes() - megabytes;
+    player.play("tap Button_Close\nwait 1");
+}
+
 } // namespace
 
 Tour tourScreens()
@@ -114,6 +147,7 @@ Tour tourScreens()
         drawToTheEnd();
     })};
     visit(firstRoad, *player, tour);
+    playMiniGamesOver(*player, tour);
 
     robot::RobotOptions allOpen{{programFolder() / "assets"}};
     for (const std::string_view key : laterRoomsOpen)

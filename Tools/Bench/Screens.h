@@ -26,6 +26,9 @@ struct Tour
     /// The longest frame at a change of scene or room.
     double worstSwitchMilliseconds = 0;
     std::vector<ScreenCost> screens;
+    /// What ten goes of every mini-game, from the list and back, leave in the texture cache and in memory.
+    long tenGoesTextures = 0;
+    double tenGoesMegabytes = 0;
 };
 
 /// Launches the game and has the robot go from screen to screen. Throws when it cannot.

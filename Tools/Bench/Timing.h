@@ -34,5 +34,7 @@ private:
 
 /// The most memory that the process has held so far, in megabytes.
 double peakMegabytes();
+/// The memory that the process holds now, in megabytes.
+double residentMegabytes();
 
 } // namespace bench

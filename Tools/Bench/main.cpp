@@ -54,6 +54,8 @@ try
     printFigure("first_frame_ms", tour.firstFrameMilliseconds);
     printFigure("worst_scene_switch_ms", tour.worstSwitchMilliseconds);
     printFigure("peak_rss_mb", peak);
+    printFigure("minigame_ten_goes_textures", double(tour.tenGoesTextures));
+    printFigure("minigame_ten_goes_rss_mb", tour.tenGoesMegabytes);
     printTable(tour, race);
 }
 catch (const std::exception& error)
