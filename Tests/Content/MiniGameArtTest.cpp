@@ -98,6 +98,10 @@ const std::map<int, std::vector<Vec2>> boxSlots{
     {4, {{0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.6f}, {0.8f, 0.6f}}},
 };
 const std::map<int, float> boxLayerScale{{2, 1.0f}, {3, 0.9f}, {4, 0.8f}};
+// The front of a box: its foot lies below the rig's origin, and it stands that high and twice as wide.
+constexpr float footBelowOrigin = 72;
+constexpr float frontHeight = 104;
+constexpr float frontHalfWidth = 86;
 
 // The ginger of the cat's fur, which nothing else of the game shows.
 bool isCatFur(Color pixel)
@@ -354,6 +358,41 @@ TEST_P(FindCatArtTest, TheCatShowsOnlyWhereSheHidesAndWhereSheIsFound)
     EXPECT_EQ(catFurIn(open, above(boxes[1])), 0);
 }
 
+// Every frame of the rig, which is the same in design units on every shape of screen: one shape is enough.
+using FindCatFramesTest = FindCatArtTest;
+
+// She is taller than the box's front: while she ducks in, peeks or pops up, no fur may show under the box's
+// foot, nor beside its front, at any frame.
+TEST_P(FindCatFramesTest, TheCatNeverShowsUnderOrBesideHerBox)
+{
+    layOut();
+    // On the rug, whose pale blue is all that lies about the box.
+    auto* box = create<Armature>("FindCatAni");
+    box->setPosition({_window.width / 2, _window.height * 0.3f});
+    director().runningScene()->addChild(box, 20000);
+    const float foot = box->position().y - footBelowOrigin;
+    const float left = box->position().x - frontHalfWidth;
+    const float right = box->position().x + frontHalfWidth;
+    const Rect under(left, foot - 80, 2 * frontHalfWidth, 78);
+    const Rect besideLeft(left - 60, foot, 60, frontHeight);
+    const Rect besideRight(right, foot, 60, frontHeight);
+    for (const auto& [animation, seconds] : {std::pair{0, 1.8}, {3, 1.6}, {4, 1.6}})
+    {
+        box->play(animation);
+        for (double time = 0; time < seconds; time += 1.0 / 30)
+        {
+            const Bitmap picture = game->screenshot();
+            int fur = 0;
+            for (const Rect& outside : {under, besideLeft, besideRight})
+                fur += catFurIn(picture, outside);
+            if (fur != 0)
+                shot("findcat-fur-outside-" + std::to_string(animation));
+            ASSERT_EQ(fur, 0) << "animation " << animation << " at " << time << " s";
+            game->wait(1.0 / 30);
+        }
+    }
+}
+
 TEST_P(FindCatArtTest, FourBoxesFitTheLastLevels)
 {
     Node* layer = layOut();
@@ -366,6 +405,8 @@ TEST_P(FindCatArtTest, FourBoxesFitTheLastLevels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FindCatArtTest, ValuesIn(screenShapes),
+                         [](const auto& screen) { return shapeName(screen.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, FindCatFramesTest, Values(screenShapes.front()),
                          [](const auto& screen) { return shapeName(screen.param); });
 
 class HitMouseArtTest : public MiniGameArtTest

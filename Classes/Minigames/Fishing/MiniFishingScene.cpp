@@ -150,7 +150,7 @@ void MiniFishingScene::createLine()
 
 void MiniFishingScene::startGame()
 {
-    _clock.reset();
+    _time.reset();
     _score = 0;
     _gameState = FISHING_STATE_COUNTDOWN;
     _countdownStep = 0;
@@ -167,13 +167,13 @@ void MiniFishingScene::startGame()
     // The fish and the clock start with the countdown; only the line waits for its end.
     timers().cancel(waveKey);
     timers().every(waveKey, waveSeconds, [this](float elapsed) { createWaveFish(elapsed); });
-    _clock.start(*this, [this] { cunDownTick(); }, {});
+    _time.start(*this, [this] { cunDownTick(); }, {});
 }
 
 void MiniFishingScene::cunDownTick()
 {
     refresh();
-    if (_clock.seconds() > 0)
+    if (_time.seconds() > 0)
         return;
     // The clock stops itself. The fish on the sea swim out, and a catch on its way in still lands.
     timers().cancel(waveKey);
@@ -183,7 +183,7 @@ void MiniFishingScene::cunDownTick()
 void MiniFishingScene::refresh()
 {
     if (_labelTime)
-        _labelTime->setText(_clock.text());
+        _labelTime->setText(_time.text());
     if (_labelCoin)
         _labelCoin->setText(fmt::format("{}", _score));
 }
@@ -215,7 +215,7 @@ void MiniFishingScene::onAddTimeCallback(Ref*, int seconds)
 {
     if (_gameState == MINI_STATE_GAMEOVER)
         return;
-    _clock.add(seconds);
+    _time.add(seconds);
     refresh();
     MiniGTools::playEffect(EFFECT_MUSIC_INCREASETIME);
 }
@@ -225,7 +225,7 @@ void MiniFishingScene::onSubTimeCallback(Ref*, int seconds)
     if (_gameState == MINI_STATE_GAMEOVER)
         return;
     // The game ends at the next tick of the clock, not here.
-    _clock.take(seconds);
+    _time.take(seconds);
     refresh();
     MiniGTools::playEffect(EFFECT_MUSIC_DECREASETIME);
 }

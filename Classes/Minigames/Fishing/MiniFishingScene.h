@@ -62,7 +62,7 @@ public:
     void onAddTimeCallback(engine::Ref* sender, int seconds);
     void onSubTimeCallback(engine::Ref* sender, int seconds);
 
-    int getTime() const { return _clock.seconds(); }
+    int getTime() const { return _time.seconds(); }
     engine::NineSliceSprite* rope() const { return _rope; }
     engine::Sprite* hook() const { return _hook; }
     engine::Sprite* boat() const { return _boat; }
@@ -94,7 +94,7 @@ private:
     engine::AtlasLabel* _labelTime = nullptr;
     engine::AtlasLabel* _labelCoin = nullptr;
     /// The seconds left.
-    minigames::Clock _clock;
+    minigames::Clock _time;
     int _countdownStep = 0;
     engine::Sprite* _boat = nullptr;
     engine::NineSliceSprite* _rope = nullptr;

@@ -208,6 +208,9 @@ TEST_F(FindCat, AWrongPickShowsWhereSheWasAndEndsTheGame)
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getScore(), 0);
     EXPECT_NE(fresh->findByTag(1000), nullptr);
+    // The game that went must not silence the new one's music.
+    game->wait(1);
+    EXPECT_EQ(game->sounds().music(), "catbg.ogg");
 }
 
 TEST_F(FindCat, EverySwapMovesTwoBoxesBetweenSlotsAndTheFirstMovesTheCat)
