@@ -49,6 +49,7 @@ MiniHitMouseScene::MiniHitMouseScene()
 
 MiniHitMouseScene::~MiniHitMouseScene()
 {
+    unloadResource();
     MiniGTools::stopAllSound();
 }
 
@@ -66,6 +67,11 @@ void MiniHitMouseScene::preLoadResource()
 {
     addSpriteSheet(sheetFile);
     addArmatureFile(rigFile);
+}
+
+void MiniHitMouseScene::unloadResource()
+{
+    // Kept for a new go; the seam drops both when the mini-games are left.
 }
 
 bool MiniHitMouseScene::init()
@@ -192,6 +198,16 @@ void MiniHitMouseScene::restartGame()
 {
     MiniBaseLayer::restartGame();
     director().replaceScene(createScene());
+}
+
+void MiniHitMouseScene::pauseMiniGame()
+{
+    MiniBaseLayer::pauseMiniGame();
+}
+
+void MiniHitMouseScene::resumeMiniGame()
+{
+    MiniBaseLayer::resumeMiniGame();
 }
 
 bool MiniHitMouseScene::onTouchBegan(const Touch& touch)

@@ -51,6 +51,9 @@ public:
     bool onTouchBegan(const engine::Touch& touch);
     void restartGame() override;
     void refresh() override;
+    /// The frame's own: it holds the layer and the mice, and the game has nothing more of its own to hold.
+    void pauseMiniGame() override;
+    void resumeMiniGame() override;
 
     /// The clock's tick, after it has taken its second: at 0:00 the waves stop and the game is over.
     void tick(float seconds);
@@ -75,6 +78,7 @@ public:
 private:
     /// The mice's sheet and rig. The way out of the mini-games drops them again.
     void preLoadResource();
+    void unloadResource();
     void createUI();
     void startGame();
     void countdownStep(int step);
