@@ -3,9 +3,11 @@
 #include "Classes/Minigames/MiniGTools.h"
 #include "Classes/Minigames/MiniGame.h"
 #include "Classes/Minigames/MiniGameData.h"
+#include "Classes/Minigames/MiniScreen.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Widget/Widget.h"
 
 #include <algorithm>
 
@@ -156,6 +158,17 @@ void MiniBaseLayer::addStarPoint()
     ++_score;
     refresh();
     MiniGTools::playEffect(EFFECT_MUSIC_COIN1);
+}
+
+void MiniBaseLayer::placeTopBar(Node* top, Node* barBackground, Widget* pauseButton)
+{
+    const Size window = director().windowSize();
+    minigames::pinToTop(top);
+    if (barBackground->size().width > 0)
+        barBackground->setScaleX(window.width / barBackground->size().width);
+    pauseButton->setX(window.width - pauseButton->size().width / 2);
+    minigames::onButtonRelease(pauseButton, [this] { showPausePanel(); });
+    _pauseButtonWorldPos = MiniGTools::getInstance()->toWorldPoint(pauseButton);
 }
 
 void MiniBaseLayer::addPauseObject(Node* node)

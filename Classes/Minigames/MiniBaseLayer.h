@@ -75,6 +75,11 @@ public:
     const std::vector<engine::Ptr<engine::Node>>& pauseObjects() const { return _pauseObjects; }
 
 protected:
+    /// What every game does with its top bar: the bar at the top of the window with its background as wide as
+    /// the window, and the pause button at its right end, which opens the pause panel with the button's sound
+    /// and over which that panel's close button will stand.
+    void placeTopBar(engine::Node* top, engine::Node* barBackground, engine::Widget* pauseButton);
+
     float _savedMusicVolume = 1;
     float _savedEffectsVolume = 1;
     int _score = 0;

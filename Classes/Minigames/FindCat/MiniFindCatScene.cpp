@@ -75,15 +75,8 @@ void MiniFindCatScene::createUI()
     addChild(root, layoutZOrder);
     _gamePanel = root->child("Panel_Game");
 
-    minigames::pinToTop(root->child("Panel_Top"));
-    Node* floorEdge = _gamePanel->below("Img_Bar_Bg");
-    if (floorEdge->size().width > 0)
-        floorEdge->setScaleX(window.width / floorEdge->size().width);
-
-    auto* pause = root->below<Button>("Button_Pause");
-    pause->setX(window.width - pause->size().width / 2);
-    minigames::onButtonRelease(pause, [this] { showPausePanel(); });
-    _pauseButtonWorldPos = MiniGTools::getInstance()->toWorldPoint(pause);
+    placeTopBar(root->child("Panel_Top"), _gamePanel->below("Img_Bar_Bg"),
+                root->below<Button>("Button_Pause"));
 
     Node* room = root->child("Image_Bg");
     room->setPosition(window.center());

@@ -83,14 +83,7 @@ void MiniFishingScene::createUI()
     Node* root = loadLayout(layoutFile);
     addChild(root, 0);
 
-    Node* top = root->below("Panel_Top");
-    top->setY(window.height - top->size().height);
-    Node* bar = root->below("Img_Bar_Bg");
-    bar->setScaleX(window.width / bar->size().width);
-    auto* pause = root->below<Button>("Button_Pause");
-    pause->setX(window.width - pause->size().width / 2);
-    minigames::onButtonRelease(pause, [this] { showPausePanel(); });
-    _pauseButtonWorldPos = MiniGTools::getInstance()->toWorldPoint(pause);
+    placeTopBar(root->below("Panel_Top"), root->below("Img_Bar_Bg"), root->below<Button>("Button_Pause"));
 
     Node* sea = root->below("Image_Sea");
     sea->setScaleX(window.width / sea->size().width);

@@ -89,14 +89,8 @@ void MiniHitMouseScene::createUI()
     addChild(root, 0);
     _gamePanel = root->below("Panel_Game");
 
-    minigames::pinToTop(root->below("Panel_Top"));
-    Node* rugEdge = _gamePanel->below("Img_Bar_Bg");
-    rugEdge->setScaleX(window.width / rugEdge->size().width);
-
-    auto* pause = root->below<Widget>("Button_Pause");
-    pause->setX(window.width - pause->size().width / 2);
-    minigames::onButtonRelease(pause, [this] { showPausePanel(); });
-    _pauseButtonWorldPos = MiniGTools::getInstance()->toWorldPoint(pause);
+    placeTopBar(root->below("Panel_Top"), _gamePanel->below("Img_Bar_Bg"),
+                root->below<Widget>("Button_Pause"));
 
     Node* ground = root->below("Image_Bg");
     ground->setScaleX(window.width / ground->size().width);
