@@ -1,11 +1,11 @@
 #include "CareSupport.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Lucky/LuckyRules.h"
-#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Storage/SaveFile.h"
+#include "GiftBoxSupport.h"
 #include "Tests/GameSupport/MiniGamePlayers.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/Robot/Script/Robot.h"
@@ -38,10 +38,15 @@ constexpr int freeHouse = 164;
 constexpr int boughtHouse = 165;
 constexpr int boughtHousePrice = 2000;
 constexpr int firstHouse = 163;
+constexpr int firstAchievement = 8;
+constexpr int lastAchievement = 22;
 constexpr int spaAchievement = 8;
 constexpr int achievementCoins = 100;
 constexpr int miniGameWinCoins = 100;
-constexpr int giftBoxTag = 90000;
+// The mini-games' cells in their list.
+constexpr int hitTheMouseCell = 1;
+constexpr int findTheCatCell = 2;
+constexpr int fishingCell = 3;
 // The hub's scene.
 constexpr ESceneID hubScene = ESceneID_Select;
 
@@ -57,6 +62,17 @@ constexpr ToolOnPage lipstick{4, 28};
 constexpr int makeupLastPage = 6;
 constexpr int freeTop = 124;
 
+// The day of the month of a moment, in local time; 0 for none.
+int localDayOf(int moment)
+{
+    if (moment == 0)
+        return 0;
+    const std::time_t time = moment;
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    return fields.tm_mday;
+}
+
 bool isOpen(WINDOW_ID id)
 {
     return UIManager::instance()->findForm(id) != nullptr;
@@ -70,6 +86,8 @@ struct Earned
     std::set<int> chests;
     std::set<int> items;
     std::set<int> claimedAchievements;
+    // The day of March of the last sign-in.
+    int lastSignIn = 0;
     int house = firstHouse;
     bool allRoomsOpen = false;
 };
@@ -81,6 +99,8 @@ protected:
     void wakeUpOn(int day)
     {
         robot.reset();
+        today = day;
+        ++launches;
         robot.emplace(RobotOptions{
             .setting = {.assets = LUMI_ASSETS, .date = parseDate(fmt::format("2027-03-{:02}T10:00", day))},
             .save = folder / "save",
@@ -91,20 +111,21 @@ protected:
     HeadlessEngine& game() { return robot->game(); }
     int coins() { return std::stoi(play("print coins")); }
 
-    // The title's start tap; the calendar, where today's reward is signed for when it is due, and the chest
-    // of `chest` opened when one is claimable.
+    // The title's start tap; the calendar, where today's reward is signed for, and the chest of `chest`
+    // opened. Each is tapped twice, as children do, and pays once.
     void startAndSignIn(int chest = 0)
     {
         play("wait 4\ntap Panel_star\nwait 2");
         ASSERT_EQ(play("print forms"), "2 23") << "the calendar opens on its own";
-        play("tap Button_get\nwait 1");
+        play("tap Button_get\ntap Button_get\nwait 1");
         ASSERT_TRUE(isOpen(WINDOW_ID_CONGRATULATION)) << "today's reward shows";
         play("wait 5");
         earned.items.insert(signInRewards[size_t(earned.signedDays)]);
         ++earned.signedDays;
+        earned.lastSignIn = today;
         if (chest)
         {
-            play(fmt::format("tap Image_gold{}\nwait 6", chest));
+            play(fmt::format("tap Image_gold{0}\ntap Image_gold{0}\nwait 6", chest));
             earned.chests.insert(chest);
             earned.coins += chest == 1 ? firstChestCoins : lastChestCoins;
             EXPECT_EQ(coins(), earned.coins);
@@ -161,35 +182,41 @@ protected:
     void sleep()
     {
         robot.reset();
+        EXPECT_THAT(errors.take(), IsEmpty()) << "on " << today;
         const std::unique_ptr<SaveFile> file = SaveFile::open(folder / "save");
         ASSERT_NE(file, nullptr);
         const StoredValues saved = file->read();
-        const auto integer = [&](const std::string& key) {
-            const auto found = saved.find(key);
+        const auto integer = [&](std::string_view key) {
+            const auto found = saved.find(std::string(key));
             return found == saved.end() ? 0 : std::get<int>(found->second);
         };
-        const auto flag = [&](const std::string& key) {
-            const auto found = saved.find(key);
+        const auto flag = [&](std::string_view key) {
+            const auto found = saved.find(std::string(key));
             return found != saved.end() && std::get<bool>(found->second);
         };
+        SCOPED_TRACE(fmt::format("the save of March {}", today));
 
-        EXPECT_EQ(integer(std::string(keys::gold)), earned.coins);
-        EXPECT_EQ(integer(std::string(keys::owedGold)), 0);
-        EXPECT_EQ(integer(std::string(keys::signInDays)), earned.signedDays);
+        EXPECT_EQ(integer(keys::gold), earned.coins);
+        EXPECT_EQ(integer(keys::owedGold), 0);
+        EXPECT_EQ(integer(keys::daysCounted), launches);
+        EXPECT_EQ(integer(keys::signInDays), earned.signedDays);
+        EXPECT_EQ(localDayOf(integer(keys::signInDate)), earned.lastSignIn);
         for (const int chest : {1, 2})
             EXPECT_EQ(flag(keys::signInChestTaken(chest)), earned.chests.contains(chest))
                 << "chest " << chest;
-        for (const int item : {freeHouse, boughtHouse, LuckyRules::prizeItem(1)})
+        std::vector<int> items{freeHouse, boughtHouse, firstDrawsItem};
+        items.insert(items.end(), signInRewards.begin(), signInRewards.end());
+        for (const int item : items)
             EXPECT_EQ(flag(keys::ownedEntry(item)), earned.items.contains(item)) << "item " << item;
-        for (const int item : earned.items)
-            EXPECT_TRUE(flag(keys::ownedEntry(item))) << "item " << item;
-        for (int achievement = 8; achievement <= 22; ++achievement)
+        EXPECT_EQ(flag(keys::freeHouseGranted), earned.items.contains(freeHouse));
+        EXPECT_FALSE(flag(keys::newHouseDue));
+        for (int achievement = firstAchievement; achievement <= lastAchievement; ++achievement)
             EXPECT_EQ(integer(keys::achievementClaimed(achievement)),
                       earned.claimedAchievements.contains(achievement))
                 << "achievement " << achievement;
-        EXPECT_EQ(integer(std::string(keys::house)), earned.house);
+        EXPECT_EQ(integer(keys::house), earned.house);
         for (const std::string_view room : {keys::makeupOpen, keys::dressOpen, keys::cameraOpen})
-            EXPECT_EQ(flag(std::string(room)), earned.allRoomsOpen) << room;
+            EXPECT_EQ(flag(room), earned.allRoomsOpen) << room;
     }
 
     void firstDayThroughEveryRoom();
@@ -201,9 +228,15 @@ protected:
     void seventhDayOpensTheLastChest();
     void eighthDateBuysAHouseAndMovesIn();
 
+    // Before the game, to hear what it logs from its launch to after its kill.
+    robot::ErrorLog errors;
     const TempFolder folder;
     std::optional<Robot> robot;
+    int today = 0;
+    int launches = 0;
     Earned earned;
+    // The prize of the first card of the first lucky draw, as the configuration gives it.
+    int firstDrawsItem = 0;
 };
 
 // The first launch: her first sign-in, then the spa, the make-up room and the dress-up room, each opened by
@@ -213,6 +246,7 @@ void FirstWeek::firstDayThroughEveryRoom()
 {
     wakeUpOn(1);
     EXPECT_EQ(coins(), startingCoins);
+    firstDrawsItem = LuckyRules::prizeItem(1);
     startAndSignIn();
     welcome(2);
 
@@ -255,19 +289,37 @@ void FirstWeek::firstDayThroughEveryRoom()
     sleep();
 }
 
+// Her own houses are picked from the chooser like any other.
 void FirstWeek::secondDayMovesIntoTheFreeHouse()
 {
     wakeUpOn(2);
     startAndSignIn();
     welcome(1);
+    EXPECT_EQ(play("tap Button_houselevel\nwait 1\nprint forms"), "2 12");
+    EXPECT_EQ(play(fmt::format("tap @{}\nwait 1\nprint forms", freeHouse)), "2");
+    earned.house = freeHouse;
+    play("wait 5");
     sleep();
 }
 
+// Three days signed open the first chest; then the cat is found in ten boxes, and lost in the eleventh.
 void FirstWeek::thirdDayOpensTheFirstChestAndFindsTheCat()
 {
     wakeUpOn(3);
     startAndSignIn(1);
     welcome(3);
+    startMiniGame(findTheCatCell);
+    CatWatcher watcher(game());
+    for (int level = 1; level <= 10; ++level)
+    {
+        Rig* box = watcher.playLevel(true);
+        ASSERT_NE(box, nullptr) << "level " << level;
+        EXPECT_EQ(box->currentAnimation(), "open_cat");
+    }
+    play("wait 1.7");
+    ASSERT_NE(watcher.playLevel(false), nullptr);
+    play("wait 3.5");
+    quitTheWonGame();
     sleep();
 }
 
@@ -276,6 +328,9 @@ void FirstWeek::fourthDayGoesFishing()
     wakeUpOn(4);
     startAndSignIn();
     welcome(2);
+    startMiniGame(fishingCell);
+    ASSERT_TRUE(Angler(game()).play(600));
+    quitTheWonGame();
     sleep();
 }
 
@@ -285,17 +340,33 @@ void FirstWeek::fifthDayHitsTheMice()
     wakeUpOn(6);
     startAndSignIn();
     welcome(2);
+    startMiniGame(hitTheMouseCell);
+    hitTheMice(game(), true);
+    quitTheWonGame();
     sleep();
 }
 
+// The gift box drops onto the house; tapped, it offers the gift video, which opens the lucky draw. The first
+// draw ever holds an item on its first card, which flies into its room and is hers.
 void FirstWeek::sixthDayDrawsFromTheGiftBox()
 {
     wakeUpOn(7);
     startAndSignIn();
     welcome(2);
+    openTheDrawFromTheBox(*robot);
+    ASSERT_FALSE(HasFatalFailure());
+    play("tap Button_1\nwait 13.2");
+    EXPECT_FALSE(isOpen(WINDOW_ID_LUCKY));
+    earned.items.insert(firstDrawsItem);
+    EXPECT_TRUE(player().GetSubMenuItemStatusByID(firstDrawsItem));
+    // The next gift video is offered, and refused.
+    ASSERT_TRUE(isOpen(WINDOW_ID_VIDEO));
+    play("tap Panel_video_bao/Button_close\nwait 0.5");
+    EXPECT_EQ(coins(), earned.coins);
     sleep();
 }
 
+// All seven days signed open the last chest.
 void FirstWeek::seventhDayOpensTheLastChest()
 {
     wakeUpOn(8);
@@ -304,12 +375,24 @@ void FirstWeek::seventhDayOpensTheLastChest()
     sleep();
 }
 
+// With nothing left to sign for, the calendar stays shut. A house is bought with the week's coins, asked
+// once however often it is tapped, and then moved into.
 void FirstWeek::eighthDateBuysAHouseAndMovesIn()
 {
     wakeUpOn(9);
     play("wait 4\ntap Panel_star\nwait 2");
-    EXPECT_EQ(play("print forms"), "2 20") << "nothing to sign for: the girl chooser at once";
+    EXPECT_EQ(play("print forms"), "2 20") << "the girl chooser at once";
     welcome(2);
+    play("tap Button_houselevel\nwait 1\n"
+         "down 590 426\nmove 30 426 0.5\nwait 0.2\nup\nwait 0.5");
+    EXPECT_EQ(play(fmt::format("tap @{0}\ntap @{0}\nwait 0.6\nprint forms", boughtHouse)), "2 12 18");
+    play("tap Button_yes\nwait 0.6");
+    earned.coins -= boughtHousePrice;
+    earned.items.insert(boughtHouse);
+    EXPECT_EQ(coins(), earned.coins);
+    EXPECT_EQ(play(fmt::format("wait 3\ntap @{}\nwait 1\nprint forms", boughtHouse)), "2");
+    earned.house = boughtHouse;
+    play("wait 5");
     sleep();
 }
 
