@@ -13,7 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <set>
 
 // A new player's first week, by touches alone, over relaunches on eight dates. Each day ends as a kill, and
@@ -140,6 +139,14 @@ protected:
         ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), hubScene);
     }
 
+    // Goes into a room by a tap on the house or on the HUD.
+    void enter(const std::string& button, EGameRoom kind)
+    {
+        play("tap " + button + "\nwait " + (kind == EGameRoom_Spa ? "5" : "1.5"));
+        ASSERT_NE(room(), nullptr);
+        ASSERT_EQ(player().getCurrRoomType(), kind);
+    }
+
     // Uses a room's tool, on its page.
     void care(ToolOnPage use)
     {
@@ -219,6 +226,7 @@ protected:
             EXPECT_EQ(flag(room), earned.allRoomsOpen) << room;
     }
 
+public:
     void firstDayThroughEveryRoom();
     void secondDayMovesIntoTheFreeHouse();
     void thirdDayOpensTheFirstChestAndFindsTheCat();
@@ -228,6 +236,7 @@ protected:
     void seventhDayOpensTheLastChest();
     void eighthDateBuysAHouseAndMovesIn();
 
+protected:
     // Before the game, to hear what it logs from its launch to after its kill.
     robot::ErrorLog errors;
     const TempFolder folder;
@@ -250,25 +259,25 @@ void FirstWeek::firstDayThroughEveryRoom()
     startAndSignIn();
     welcome(2);
 
-    play("tap Image_spa\nwait 5");
-    ASSERT_NE(room(), nullptr);
+    enter("Image_spa", EGameRoom_Spa);
     care(spaWash);
     finishFrom(spaLastPage);
     ASSERT_TRUE(player().getisUnlockMakeup());
 
-    play("tap Button_tomakeup\nwait 1.5");
+    enter("Button_tomakeup", EGameRoom_Makeup);
     care(lipstick);
     finishFrom(makeupLastPage);
     ASSERT_TRUE(player().getisUnlockDress());
 
-    play("tap Button_todress\nwait 1.5");
+    enter("Button_todress", EGameRoom_Dress);
     ASSERT_TRUE(room()->getSubMenuPanel()->isShown());
     pick(game(), freeTop);
     finishFrom(room()->getCurrentPage());
     ASSERT_TRUE(player().getisUnlockCamera());
     earned.allRoomsOpen = true;
 
-    play("tap Button_tocamera\nwait 1.5\ntap Button_danfan\nwait 1\ntap Button_paizhao\nwait 1.5");
+    enter("Button_tocamera", EGameRoom_Camera);
+    play("tap Button_danfan\nwait 1\ntap Button_paizhao\nwait 1.5");
     ASSERT_TRUE(isOpen(WINDOW_ID_MAGAZINE));
     play("tap Button_close\nwait 1\ntap Button_house\nwait 1.5");
     ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), hubScene);
@@ -355,7 +364,10 @@ void FirstWeek::sixthDayDrawsFromTheGiftBox()
     welcome(2);
     openTheDrawFromTheBox(*robot);
     ASSERT_FALSE(HasFatalFailure());
-    play("tap Button_1\nwait 13.2");
+    const Vec2 firstCard = centerOf(findInSight("Button_1"));
+    game().tap(firstCard);
+    game().tap(firstCard);
+    play("wait 13.2");
     EXPECT_FALSE(isOpen(WINDOW_ID_LUCKY));
     earned.items.insert(firstDrawsItem);
     EXPECT_TRUE(player().GetSubMenuItemStatusByID(firstDrawsItem));
@@ -400,14 +412,16 @@ void FirstWeek::eighthDateBuysAHouseAndMovesIn()
 
 TEST_F(FirstWeek, ANewPlayersFirstWeekByTouches)
 {
-    firstDayThroughEveryRoom();
-    secondDayMovesIntoTheFreeHouse();
-    thirdDayOpensTheFirstChestAndFindsTheCat();
-    fourthDayGoesFishing();
-    fifthDayHitsTheMice();
-    sixthDayDrawsFromTheGiftBox();
-    seventhDayOpensTheLastChest();
-    eighthDateBuysAHouseAndMovesIn();
+    // A day that went wrong leaves nothing for the next to build on.
+    for (const auto day :
+         {&FirstWeek::firstDayThroughEveryRoom, &FirstWeek::secondDayMovesIntoTheFreeHouse,
+          &FirstWeek::thirdDayOpensTheFirstChestAndFindsTheCat, &FirstWeek::fourthDayGoesFishing,
+          &FirstWeek::fifthDayHitsTheMice, &FirstWeek::sixthDayDrawsFromTheGiftBox,
+          &FirstWeek::seventhDayOpensTheLastChest, &FirstWeek::eighthDateBuysAHouseAndMovesIn})
+    {
+        (this->*day)();
+        ASSERT_FALSE(HasFatalFailure()) << "on March " << today;
+    }
 }
 
 } // namespace tests
