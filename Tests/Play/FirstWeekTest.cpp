@@ -395,6 +395,13 @@ void FirstWeek::eighthDateBuysAHouseAndMovesIn()
     play("wait 4\ntap Panel_star\nwait 2");
     EXPECT_EQ(play("print forms"), "2 20") << "the girl chooser at once";
     welcome(2);
+    // Opened by its button, the calendar has nothing left to give.
+    play("tap Button_signin\nwait 1");
+    ASSERT_TRUE(isOpen(WINDOW_ID_SIGNIN));
+    play("tap Button_get\ntap Image_gold1\ntap Image_gold2\nwait 4\ntap Image_close\nwait 2");
+    EXPECT_FALSE(isOpen(WINDOW_ID_SIGNIN));
+    EXPECT_EQ(coins(), earned.coins);
+
     play("tap Button_houselevel\nwait 1\n"
          "down 590 426\nmove 30 426 0.5\nwait 0.2\nup\nwait 0.5");
     EXPECT_EQ(play(fmt::format("tap @{0}\ntap @{0}\nwait 0.6\nprint forms", boughtHouse)), "2 12 18");
