@@ -10,6 +10,7 @@
 #include "Engine/Widget/ScrollView.h"
 #include "Tools/Robot/Headless/HeadlessEngine.h"
 #include "Tools/Robot/Script/Robot.h"
+#include "Tools/Robot/Script/Sight.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,11 @@ inline int finishRoom(robot::Robot& robot)
         return 0;
     }
     const int offered = std::stoi(robot.play("print text AtlasLabel_coins"));
-    robot.play("tap Button_get\nwait 6");
+    // Tapped twice, as children do: it pays once.
+    const engine::Vec2 get = robot::centerOf(robot::findInSight("Button_get"));
+    robot.game().tap(get);
+    robot.game().tap(get);
+    robot.game().wait(6);
     return offered;
 }
 
