@@ -55,7 +55,8 @@ public:
     /// Puts the room's targets on her and gives each to the tools that act on it.
     void addMonstersToPerson(EGameRoom room);
     /// Takes off what a room put on her, for that room to start again: its targets go, but for those that
-    /// `stays` keeps, and what its tools changed on her own parts is as she came. The other rooms' work stays.
+    /// `stays` keeps, and what its tools changed on her own parts is as she came. The other rooms' work
+    /// stays.
     void takeOffRoom(EGameRoom room, const std::function<bool(const MonsterBase&)>& stays = {});
 
     // ---- The wish bubble

@@ -72,7 +72,8 @@ TEST_F(RoomSwitch, LeavingTheSpaGivesHerOwnHairBackBeforeTheSpaGoes)
 }
 
 // The spa's care that was skipped goes with the spa: she enters the make-up room without her spots, bags,
-// smudges or foam. The layers that show only the care given (shine, glitter) stay, as do the make-up's targets.
+// smudges or foam. The layers that show only the care given (shine, glitter) stay, as do the make-up's
+// targets.
 TEST_F(RoomSwitch, LeavingTheSpaTakesItsUnfinishedCareOffHer)
 {
     enterRoom();
@@ -86,7 +87,8 @@ TEST_F(RoomSwitch, LeavingTheSpaTakesItsUnfinishedCareOffHer)
         return left;
     };
     const auto count = [&](EGameMonsterType kind) {
-        return std::ranges::count_if(spaTargets(), [kind](const Monster* m) { return m->getMType() == kind; });
+        return std::ranges::count_if(spaTargets(),
+                                     [kind](const Monster* m) { return m->getMType() == kind; });
     };
     ASSERT_GT(count(EGameMonsterType_Pimple), 0);
     ASSERT_GT(count(EGameMonsterType_EyeBag), 0);
@@ -95,7 +97,8 @@ TEST_F(RoomSwitch, LeavingTheSpaTakesItsUnfinishedCareOffHer)
         foam->RefreshMonster(true);
 
     moveTo(EGameRoom_Makeup);
-    for (const EGameMonsterType skipped : {EGameMonsterType_Pimple, EGameMonsterType_EyeBag, EGameMonsterType_HairFoam})
+    for (const EGameMonsterType skipped :
+         {EGameMonsterType_Pimple, EGameMonsterType_EyeBag, EGameMonsterType_HairFoam})
         EXPECT_EQ(count(skipped), 0) << int(skipped);
     const std::vector<const Monster*> left = spaTargets();
     EXPECT_FALSE(left.empty());
