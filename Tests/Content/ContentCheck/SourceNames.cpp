@@ -184,7 +184,8 @@ bool includes(const Place& place, const Place& header)
     return place.file->text.find("#include \"" + header.file->name + "\"") != std::string::npos;
 }
 
-// Where else the code uses a constant: in its own file, and in the files that include the header that declares it.
+// Where else the code uses a constant: in its own file, and in the files that include the header that
+// declares it.
 std::vector<Site> usesOf(const std::string& name, const Place& own, const std::vector<Place>& places)
 {
     static const std::regex declaring(R"(^\s*(?:\[[^\]]*\])?\s*(?:=|\{|\(\)\s*(?:const|override|\{)))");
