@@ -425,23 +425,27 @@ std::vector<std::string> problemsInCode(const std::vector<CodeName>& names, cons
             givenNames.insert(name.text);
     }
 
-    std::set<std::string> excused;
+    std::set<const KnownAbsence*> excused;
     std::vector<std::string> problems;
     for (const CodeName& name : names)
     {
         if (exists(name, assets, givenNames))
             continue;
-        if (std::ranges::any_of(absent, [&](const KnownAbsence& known) { return known.name == name.text; }))
-            excused.insert(name.text);
+        const auto excuse = std::ranges::find_if(absent, [&](const KnownAbsence& known) {
+            return known.name == name.text && name.where.starts_with(known.source + ":");
+        });
+        if (excuse != absent.end())
+            excused.insert(&*excuse);
         else if (std::string line = name.where + ": " + whatIsNamed(name, assets);
                  std::ranges::find(problems, line) == problems.end())
             problems.push_back(std::move(line));
     }
     for (const KnownAbsence& known : absent)
     {
-        if (!excused.contains(known.name))
+        if (!excused.contains(&known))
             problems.push_back(
-                fmt::format("\"{}\" is listed as missing on purpose, and nothing misses it", known.name));
+                fmt::format("\"{}\" is listed as missing on purpose in {}, and nothing misses it", known.name,
+                            known.source));
     }
     return problems;
 }

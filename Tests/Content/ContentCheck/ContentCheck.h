@@ -8,10 +8,11 @@
 namespace tests
 {
 
-/// A name that is missing on purpose, and why.
+/// A name that a source file gives and that is missing on purpose, and why.
 struct KnownAbsence
 {
     std::string name;
+    std::string source;
     std::string reason;
 };
 

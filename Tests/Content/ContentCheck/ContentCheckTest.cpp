@@ -19,17 +19,22 @@ namespace
 
 // Names that the code gives and no asset has, on purpose.
 const std::vector<KnownAbsence> knownAbsences{
-    {"/cc.png", "where the paint board saves its picture when it is given no path: it is written, not read"},
-    {"{}-{}.png", "the desktop album's photos, which the game writes"},
-    {"res/Config/gather.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
-    {"text.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
-    {"res/Config/Store.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
-    {"res/Config/Level.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
+    {"/cc.png", "Classes/Custom/GraphicsBoard.h",
+     "where the paint board saves its picture when it is given no path: it is written, not read"},
+    {"{}-{}.png", "Hosts/Desktop/Album.cpp", "the desktop album's photos, which the game writes"},
+    {"res/Config/gather.json", "Classes/Json/ConfigDataCenter.h", "its getter is kept, and nothing calls it"},
+    {"text.json", "Classes/Json/ConfigDataCenter.h", "its getter is kept, and nothing calls it"},
+    {"res/Config/Store.json", "Classes/Json/ConfigDataCenter.h", "its getter is kept, and nothing calls it"},
+    {"res/Config/Level.json", "Classes/Json/ConfigDataCenter.h", "its getter is kept, and nothing calls it"},
     // The spa's consumables: no control reaches their refill, so the bottles show as the layout has them.
-    {"res/spa/spa_daoju_xifa_0", "a bottle's stock picture, shown only by the refill that nothing reaches"},
-    {"res/spa/spa_daoju_huafa_0", "a bottle's stock picture, shown only by the refill that nothing reaches"},
-    {"res/spa/spa_daoju_ximian_0", "a bottle's stock picture, shown only by the refill that nothing reaches"},
-    {"LoadingBar_1", "a bottle's level, looked for only by the refill that nothing reaches"},
+    {"res/spa/spa_daoju_xifa_0", "Classes/GUI/Form/Room/SpaFormBottles.cpp",
+     "a bottle's stock picture, shown only by the refill that nothing reaches"},
+    {"res/spa/spa_daoju_huafa_0", "Classes/GUI/Form/Room/SpaFormBottles.cpp",
+     "a bottle's stock picture, shown only by the refill that nothing reaches"},
+    {"res/spa/spa_daoju_ximian_0", "Classes/GUI/Form/Room/SpaFormBottles.cpp",
+     "a bottle's stock picture, shown only by the refill that nothing reaches"},
+    {"LoadingBar_1", "Classes/GUI/Form/Room/SpaFormBottles.cpp",
+     "a bottle's level, looked for only by the refill that nothing reaches"},
 };
 
 const AssetIndex& bakedAssets()
@@ -107,15 +112,17 @@ void build(Node* root, const std::string& own)
     // An absence on purpose is passed over, and one that nothing misses any more is a fault of the list.
     EXPECT_THAT(
         problemsInCode(namesInSources({screen}), bakedAssets(),
-                       {{"Panel_strat", "a test"},
-                        {"res/common/nope.png", "a test"},
-                        {"Image_nope", "a test"},
-                        {"_nope.png", "a test"},
-                        {"tilte", "a test"},
-                        {"Panel_touch", "a test"},
-                        {"Item99", "a test"},
-                        {"Panel_star", "a test"}}),
-        testing::ElementsAre(R"("Panel_star" is listed as missing on purpose, and nothing misses it)"));
+                       {{"Panel_strat", screen.name, "a test"},
+                        {"res/common/nope.png", screen.name, "a test"},
+                        {"Image_nope", screen.name, "a test"},
+                        {"_nope.png", screen.name, "a test"},
+                        {"tilte", screen.name, "a test"},
+                        {"Panel_touch", screen.name, "a test"},
+                        {"Item99", screen.name, "a test"},
+                        // Another file's absence is no excuse.
+                        {"Panel_strat", "Classes/GUI/Form/Home/HomeForm.cpp", "a test"}}),
+        testing::ElementsAre(
+            R"("Panel_strat" is listed as missing on purpose in Classes/GUI/Form/Home/HomeForm.cpp, and nothing misses it)"));
 }
 
 TEST(ContentCheck, ReportsEachMisnamingOfTheRecordsWithItsLine)
