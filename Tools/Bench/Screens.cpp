@@ -151,17 +151,20 @@ double worstFrame(robot::HeadlessEngine& game, double seconds)
     return worst;
 }
 
+// The counters are taken first: the timing goes on playing for a few seconds, and a popup or a shower may
+// have gone by the end of it.
 ScreenCost measure(const std::string& name, robot::HeadlessEngine& game)
 {
-    const Veil veil;
-    const auto times = medianMilliseconds({[&] { game.step(); }, drawToTheEnd, [&] { veil.draw(); }});
-
     const RenderCounters before = renderer().counters();
     drawToTheEnd();
+    const RenderCounters after = renderer().counters();
+
+    const Veil veil;
+    const auto times = medianMilliseconds({[&] { game.step(); }, drawToTheEnd, [&] { veil.draw(); }});
     const Size screen = director().view()->viewport().size;
     return {name,
-            renderer().counters().drawCalls - before.drawCalls,
-            (renderer().counters().pixelsFilled - before.pixelsFilled) / (screen.width * screen.height),
+            after.drawCalls - before.drawCalls,
+            (after.pixelsFilled - before.pixelsFilled) / (screen.width * screen.height),
             times[0],
             times[1],
             (times[0] + times[1]) / times[2]};
@@ -179,10 +182,11 @@ void visit(std::span<const Stop> stops, robot::Robot& player, Tour& tour)
     }
 }
 
-// Twenty visits of the spa, after which the memory held should not have grown since the second.
+// Twenty visits of the spa, after which the memory held should not have grown since the second. The software
+// rasteriser's threads borrow memory now and then for a few visits, so the growth is judged over every visit.
 void visitOver(robot::Robot& player, Tour& tour)
 {
-    double afterSecond = 0;
+    std::vector<double> held;
     for (int visit = 1; visit <= visits; ++visit)
     {
         for (const char* step : visitSteps)
@@ -190,10 +194,10 @@ void visitOver(robot::Robot& player, Tour& tour)
             player.play(step);
             drawToTheEnd();
         }
-        if (visit == 2)
-            afterSecond = residentMegabytes();
+        if (visit >= 2)
+            held.push_back(heldMegabytes());
     }
-    tour.visitsGrowthMegabytes = residentMegabytes() - afterSecond;
+    tour.visitsGrowthMegabytes = steadyGrowth(held);
 }
 
 // What ten more goes of every game leave behind, after a first go that may load things for good.
