@@ -60,10 +60,10 @@ constexpr Stop firstRoad[] = {
      "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Panel_daojulan/Image_13\nwait 1"},
     {"well done", "tap Button_right\nwait 0.4\ntap Button_right\nwait 0.4\ntap Button_right\nwait 1"},
     {"result", "tap Button_next\nwait 1.5"},
-    {"photo", "tap Button_camera\nwait 1.5"},
-    {"result payout", "tap Button_close\nwait 1\ntap Button_get\nwait 0.8"},
+    {"result payout", "tap Button_get\nwait 0.8"},
+    {"photo", "wait 6\ntap Button_camera\nwait 1.5"},
     // The way home asks for the gift box, which drops a few seconds later.
-    {"hub again", "wait 6\ntap Button_select\nwait 1\ntap Button_yes\n", 1.0},
+    {"hub again", "tap Button_close\nwait 1\ntap Button_select\nwait 1\ntap Button_yes\n", 1.0},
     // The first visit of the spa is an achievement.
     {"achievement reached", "wait 1"},
     {"gift box", "tap Button_1\nwait 8"},
