@@ -15,8 +15,7 @@ inline constexpr int socialGiftPicture = 196;
 /// The gift for rating the game.
 inline constexpr int rateGift = 144;
 
-/// The free house that the hub gives, and the first house that coins buy.
+/// The free house that the hub gives.
 inline constexpr int newHouse = 164;
-inline constexpr int firstBoughtHouse = 165;
 
 } // namespace subMenuIds
