@@ -178,8 +178,9 @@ protected:
     // A won game's quit button leads back to the hub, with the win's coins.
     void quitTheWonGame()
     {
+        play("wait 1.5");
         EXPECT_NO_THROW(findInSight("Img_Success_Title"));
-        play("wait 1.5\ntap Button_Quit\nwait 8");
+        play("tap Button_Quit\nwait 8");
         ASSERT_EQ(SceneManager::instance()->getCurrSceneID(), hubScene);
         earned.coins += miniGameWinCoins;
         EXPECT_EQ(coins(), earned.coins);

@@ -132,8 +132,8 @@ TEST_F(FindCat, TheCatHidesTheBoxesSwapAndAPickOfHerPaysTheLevelsStars)
 
     // Two boxes on the rug, one of them hers, each showing which it is.
     ASSERT_EQ(cat->boxes().size(), 2u);
-    EXPECT_EQ(cat->boxes()[0]->position(), Vec2(160, 384));
-    EXPECT_EQ(cat->boxes()[1]->position(), Vec2(480, 384));
+    EXPECT_EQ(cat->boxes()[0]->position(), Vec2(190, 384));
+    EXPECT_EQ(cat->boxes()[1]->position(), Vec2(450, 384));
     Box* her = cat->cat();
     Box* other = cat->emptyBox();
     ASSERT_TRUE(her && other);
@@ -288,6 +288,22 @@ TEST_F(FindCat, ATapCountsWhereTheBoxIsDrawnOnTheSmallerLayer)
         EXPECT_EQ(std::ranges::count_if(cat->boxes(), &Box::getSelected), tapped.picks ? 1 : 0);
         EXPECT_EQ(cat->getGameState(), tapped.picks ? FINDCAT_STATE_BUSY : FINDCAT_STATE_PICKING);
     }
+}
+
+// The boxes swell to 1.1 as the picking starts: the edge that then shows is the box's.
+TEST_F(FindCat, ATapOnTheEdgeOfASwollenBoxPicksIt)
+{
+    FindCatProbe* cat = start();
+    game->wait(countdown);
+    for (int frame = 0; frame < 60 * 30 && cat->getGameState() != FINDCAT_STATE_PICKING; ++frame)
+        game->step();
+    game->wait(0.15);
+    Box* first = cat->getBoxByIndex(0);
+    ASSERT_NE(first, nullptr);
+    const Vec2 edge(first->worldBox().maxX() - 2, first->worldBox().center().y);
+    ASSERT_GT(edge.x, first->worldPosition().x + first->size().width / 2) << "beyond the unscaled box";
+    game->tap(edge);
+    EXPECT_TRUE(first->getSelected());
 }
 
 TEST_F(FindCat, APauseHoldsTheBoxesWhereTheyAre)
