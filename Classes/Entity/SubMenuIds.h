@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The `ItemSubMenu` entries that the code names.
 namespace subMenuIds
 {
@@ -18,5 +20,7 @@ inline constexpr int rateGift = 144;
 /// The free house that the hub gives, and the first house that coins buy.
 inline constexpr int newHouse = 164;
 inline constexpr int firstBoughtHouse = 165;
+/// Every house, from the first to the grandest.
+inline constexpr std::array<int, 4> houses{163, newHouse, firstBoughtHouse, 169};
 
 } // namespace subMenuIds

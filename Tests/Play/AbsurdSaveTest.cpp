@@ -53,11 +53,41 @@ StoredValues aPlayersSave()
     };
 }
 
+/// When the game finds out that a stored value is absurd.
+enum class Found
+{
+    /// At the launch, which reads it.
+    AtLaunch,
+    /// Where a screen reads it, which the monkey may or may not reach.
+    WhereRead,
+    /// Never: a count that is only compared, or a time, reads as some state that a player could be in.
+    Never,
+};
+
+enum class Rewrites
+{
+    Nothing,
+    /// A last day of play is one that the daily block counts from.
+    TheDay,
+    /// A debt is paid.
+    TheCoins,
+};
+
 struct Absurdity
 {
     const char* key;
     StoredValue value;
+    Found found = Found::AtLaunch;
+    /// What the game's own rules then write, as they would for any other value.
+    Rewrites rewrites = Rewrites::Nothing;
 };
+
+bool mayBeRewritten(const std::string& key, Rewrites rewrites)
+{
+    if (rewrites == Rewrites::TheDay)
+        return key == "TIME_DAY" || key == "UNVIDEO_NUM" || key == "role_id" || key == "Achievement1";
+    return rewrites == Rewrites::TheCoins && key == "TotalGoldSum";
+}
 
 void PrintTo(const Absurdity& absurdity, std::ostream* out)
 {
@@ -77,7 +107,7 @@ protected:
 // launches and plays on, says which key it could not use, and writes nothing over the player's other keys.
 TEST_P(AbsurdSave, IsReportedAndHarmsNothingElse)
 {
-    const auto& [key, value] = GetParam();
+    const auto& [key, value, found, rewrites] = GetParam();
     const StoredValues before = aPlayersSave();
     save = before;
     save.insert_or_assign(key, value);
@@ -86,41 +116,60 @@ TEST_P(AbsurdSave, IsReportedAndHarmsNothingElse)
 
     for (const auto& [other, kept] : before)
     {
-        if (other != key)
+        if (other != key && !mayBeRewritten(other, rewrites))
         {
             EXPECT_EQ(save.at(other), kept) << other;
         }
     }
 
+    bool reported = false;
     robot::Monkey monkey(*game, 7);
     for (int act = 1; act <= acts; ++act)
     {
+        for (const std::string& error : errors.take())
+        {
+            EXPECT_THAT(error, HasSubstr(fmt::format("\"{}\"", key))) << "after act " << act;
+            reported = true;
+        }
         monkey.act();
         ASSERT_GE(player().getCurrGold(), 0) << "after act " << act;
-        for (const std::string& error : errors.take())
-            EXPECT_THAT(error, HasSubstr(key)) << "after act " << act;
+    }
+    for (const std::string& error : errors.take())
+        EXPECT_THAT(error, HasSubstr(fmt::format("\"{}\"", key)));
+    if (found != Found::WhereRead)
+    {
+        EXPECT_EQ(reported, found == Found::AtLaunch);
     }
 }
+
+constexpr Found read = Found::WhereRead;
+constexpr Found never = Found::Never;
 
 INSTANTIATE_TEST_SUITE_P(
     EachKey, AbsurdSave,
     Values(Absurdity{"TotalGoldSum", -250}, Absurdity{"TotalGoldSum", INT_MIN},
-           Absurdity{"TotalGoldSum", INT_MAX}, Absurdity{"TotalGoldSum", 12.5f}, Absurdity{"OwedGold", -40},
-           Absurdity{"OwedGold", INT_MAX}, Absurdity{"OwedGold", true}, Absurdity{"XifayeSum", -9},
-           Absurdity{"XifayeSum", INT_MAX}, Absurdity{"HufasuSum", false}, Absurdity{"CurrHouseID", -7},
-           Absurdity{"CurrHouseID", 9999}, Absurdity{"CurrHouseID", 2}, Absurdity{"CurrHouseID", 1.5f},
-           Absurdity{"role_id", -3}, Absurdity{"role_id", 3}, Absurdity{"role_id", INT_MAX},
-           Absurdity{"role_id", true}, Absurdity{"SigninDays", -2}, Absurdity{"SigninDays", 40},
-           Absurdity{"SigninDays", INT_MIN}, Absurdity{"SigninDate", -1}, Absurdity{"SigninDate", INT_MAX},
-           Absurdity{"SigninDate", 0.5f}, Absurdity{"TIME_DAY", -5}, Absurdity{"TIME_DAY", INT_MAX},
-           Absurdity{"TIME_JILU", INT_MIN}, Absurdity{"TIME_JILU", true}, Absurdity{"UNVIDEO_NUM", -1},
-           Absurdity{"UNVIDEO_NUM", INT_MAX}, Absurdity{"Achievement1", INT_MIN},
-           Absurdity{"Achievement6", INT_MAX}, Absurdity{"Achievement_stute1", -1},
-           Absurdity{"Achievement_stute2", 5}, Absurdity{"Achievement_show3", 2.0f},
-           Absurdity{"count", INT_MAX}, Absurdity{"lucky3", -3}, Absurdity{"luckyOne", 7.0f},
-           Absurdity{"Daoju_fan", INT_MIN}, Absurdity{"MakeupLock", 12}, Absurdity{"CameraLock", 0.25f},
-           Absurdity{"SubmenuItem164", 3}, Absurdity{"IS_MUSIC_ON", 2}, Absurdity{"IS_SOUND_ON", 1.0f},
-           Absurdity{"FACEBOOK_GIFT", -1}, Absurdity{"NEWHOUSE_DONG", 4}),
+           Absurdity{"TotalGoldSum", 12.5f}, Absurdity{"TotalGoldSum", true},
+           Absurdity{"TotalGoldSum", INT_MAX, never}, Absurdity{"OwedGold", -40},
+           Absurdity{"OwedGold", INT_MAX, never, Rewrites::TheCoins}, Absurdity{"OwedGold", true},
+           Absurdity{"XifayeSum", -9}, Absurdity{"XifayeSum", INT_MAX, never}, Absurdity{"HufasuSum", false},
+           Absurdity{"CurrHouseID", -7}, Absurdity{"CurrHouseID", 9999}, Absurdity{"CurrHouseID", 2},
+           Absurdity{"CurrHouseID", 1.5f}, Absurdity{"role_id", -3, read}, Absurdity{"role_id", 3, read},
+           Absurdity{"role_id", INT_MAX, read}, Absurdity{"role_id", true, read},
+           Absurdity{"SigninDays", -2, read}, Absurdity{"SigninDays", 40, read},
+           Absurdity{"SigninDays", INT_MIN, read}, Absurdity{"SigninDays", 2.5f, read},
+           Absurdity{"SigninDate", -1, never}, Absurdity{"SigninDate", INT_MAX, never},
+           Absurdity{"SigninDate", 0.5f, read}, Absurdity{"TIME_DAY", -5}, Absurdity{"TIME_DAY", INT_MAX},
+           Absurdity{"TIME_DAY", false}, Absurdity{"TIME_JILU", INT_MIN, never, Rewrites::TheDay},
+           Absurdity{"TIME_JILU", true, Found::AtLaunch, Rewrites::TheDay},
+           Absurdity{"UNVIDEO_NUM", -1, read}, Absurdity{"UNVIDEO_NUM", INT_MAX, read},
+           Absurdity{"Achievement1", INT_MIN, never}, Absurdity{"Achievement6", INT_MAX, never},
+           Absurdity{"Achievement6", 0.5f, read}, Absurdity{"Achievement_stute1", -1, never},
+           Absurdity{"Achievement_stute2", 5, never}, Absurdity{"Achievement_stute3", 2.0f},
+           Absurdity{"Achievement_show3", 2.0f, read}, Absurdity{"count", INT_MAX, never},
+           Absurdity{"lucky3", -3, never}, Absurdity{"lucky4", 0.5f}, Absurdity{"Daoju_fan", INT_MIN, never},
+           Absurdity{"MakeupLock", 12}, Absurdity{"CameraLock", 0.25f}, Absurdity{"SubmenuItem164", 3, read},
+           Absurdity{"IS_MUSIC_ON", 2}, Absurdity{"IS_SOUND_ON", 1.0f}, Absurdity{"FACEBOOK_GIFT", -1, read},
+           Absurdity{"NEWHOUSE_DONG", 4, read}),
     [](const TestParamInfo<Absurdity>& absurdity) {
         return fmt::format("{}_{}", absurdity.param.key, absurdity.index);
     });
