@@ -60,19 +60,6 @@ Holdings holdingsOf(const Store& store)
     return held;
 }
 
-bool inSight(const std::string& name)
-{
-    try
-    {
-        findInSight(name);
-        return true;
-    }
-    catch (const ScriptError&)
-    {
-        return false;
-    }
-}
-
 // How a stretch of play begins after a launch, on the way to what pays and what is bought: the title, with
 // its store and its settings; the calendar, whose chests shower coins; on, past the calendar and the girl
 // chooser, into the hub, where a house is given and cards are drawn; or further, into a room that is open.
@@ -95,14 +82,14 @@ void setOut(Robot& robot, Road road, Random& dice)
         return;
     for (const auto& [name, wait] : {std::pair{"Button_get", 6}, {"Image_close", 2}, {"Image_house2", 8}})
     {
-        if (inSight(name))
+        if (isInSight(name))
             robot.play(fmt::format("tap {}\nwait {}", name, wait));
     }
     if (road == Road::Hub)
         return;
     constexpr const char* rooms[] = {"Image_spa", "Image_makeup", "Image_dresseup", "Image_photo"};
     const char* room = rooms[dice.between(0, int(std::size(rooms)) - 1)];
-    if (inSight(room))
+    if (isInSight(room))
         robot.play(fmt::format("tap {}\nwait 6", room));
 }
 
@@ -174,36 +161,24 @@ TEST_P(Kill, AtAnyMomentLosesAndDoublesNothing)
     }
 }
 
-// Half the lives start fresh, half as a player with coins to spend, every room open and a chest of each
-// kind waiting in the calendar.
+const StoredValues bothChestsDue{{"TotalGoldSum", 9000}, {"SigninDays", 6}, {"SigninDate", 0}};
+const StoredValues firstChestDue{{"TotalGoldSum", 9000}, {"SigninDays", 1}, {"SigninDate", 0}};
+const StoredValues everyRoomOpen{{"TotalGoldSum", 20000}, {"MakeupLock", true},   {"DressLock", true},
+                                 {"CameraLock", true},    {"MakeupAction", true}, {"DressAction", true},
+                                 {"CameraAction", true}};
+const StoredValues signedEveryDay{{"TotalGoldSum", 20000}, {"SigninDays", 7}, {"MakeupLock", true}};
+const StoredValues fewCoinsAndAChest{
+    {"TotalGoldSum", 300}, {"SigninDays", 6}, {"SigninDate", 0}, {"MakeupLock", true}};
+
+// Half the lives start fresh, half as players with coins to spend, rooms open or chests waiting in the
+// calendar.
 INSTANTIATE_TEST_SUITE_P(
     OverSeeds, Kill,
-    testing::Values(
-        Life{1}, Life{2}, Life{3}, Life{4}, Life{5}, Life{6}, Life{7}, Life{8}, Life{9}, Life{10},
-        Life{11, {{"TotalGoldSum", 9000}, {"SigninDays", 6}, {"SigninDate", 0}}},
-        Life{12, {{"TotalGoldSum", 9000}, {"SigninDays", 6}, {"SigninDate", 0}}},
-        Life{13, {{"TotalGoldSum", 9000}, {"SigninDays", 1}, {"SigninDate", 0}}},
-        Life{14, {{"TotalGoldSum", 9000}, {"SigninDays", 1}, {"SigninDate", 0}}},
-        Life{15,
-             {{"TotalGoldSum", 20000},
-              {"MakeupLock", true},
-              {"DressLock", true},
-              {"CameraLock", true},
-              {"MakeupAction", true},
-              {"DressAction", true},
-              {"CameraAction", true}}},
-        Life{16,
-             {{"TotalGoldSum", 20000},
-              {"MakeupLock", true},
-              {"DressLock", true},
-              {"CameraLock", true},
-              {"MakeupAction", true},
-              {"DressAction", true},
-              {"CameraAction", true}}},
-        Life{17, {{"TotalGoldSum", 20000}, {"SigninDays", 7}, {"MakeupLock", true}}},
-        Life{18, {{"TotalGoldSum", 20000}, {"SigninDays", 7}, {"MakeupLock", true}}},
-        Life{19, {{"TotalGoldSum", 300}, {"SigninDays", 6}, {"SigninDate", 0}, {"MakeupLock", true}}},
-        Life{20, {{"TotalGoldSum", 300}, {"SigninDays", 6}, {"SigninDate", 0}, {"DressLock", true}}}),
+    testing::Values(Life{1}, Life{2}, Life{3}, Life{4}, Life{5}, Life{6}, Life{7}, Life{8}, Life{9}, Life{10},
+                    Life{11, bothChestsDue}, Life{12, bothChestsDue}, Life{13, firstChestDue},
+                    Life{14, firstChestDue}, Life{15, everyRoomOpen}, Life{16, everyRoomOpen},
+                    Life{17, signedEveryDay}, Life{18, signedEveryDay}, Life{19, fewCoinsAndAChest},
+                    Life{20, fewCoinsAndAChest}),
     [](const testing::TestParamInfo<Life>& life) { return fmt::format("Life{}", life.param.seed); });
 
 } // namespace tests

@@ -24,32 +24,19 @@ bool isOpen(WINDOW_ID id)
     return UIManager::instance()->findForm(id) != nullptr;
 }
 
-bool inSight(const std::string& name)
-{
-    try
-    {
-        findInSight(name);
-        return true;
-    }
-    catch (const ScriptError&)
-    {
-        return false;
-    }
-}
-
 // Out of the mini-games: a game is paused and quit, the loading screen is waited out, the preview goes back
 // by the key and the list is closed. Gives the line that does the next step, or nothing.
 std::string stepOutOfMiniGames()
 {
-    if (inSight("Image_Loading"))
+    if (isInSight("Image_Loading"))
         return "wait 2";
-    if (inSight("Button_Start"))
+    if (isInSight("Button_Start"))
         return "back\nwait 1";
-    if (inSight("Button_Quit"))
+    if (isInSight("Button_Quit"))
         return "tap Button_Quit\nwait 1";
-    if (inSight("Button_Pause"))
+    if (isInSight("Button_Pause"))
         return "tap Button_Pause\nwait 1.5";
-    if (inSight("Button_Close"))
+    if (isInSight("Button_Close"))
         return "tap Button_Close\nwait 2";
     return {};
 }
@@ -62,7 +49,7 @@ std::string stepHome()
     for (const char* closer :
          {"Button_ok", "Button_no", "Image_close", "Button_close", "Button_return", "Button_setting"})
     {
-        if (inSight(closer))
+        if (isInSight(closer))
             return std::string("tap ") + closer + "\nwait 2";
     }
     return stepOutOfMiniGames();
