@@ -118,7 +118,7 @@ StoredValues playerOfSomeWeeks()
         {"LUCKY_RATE", true},
         {"IsIgnoreRate", true},
         {"IsShowTiaojiaoAni", true},
-        {"luckyOne", 1},
+        {"luckyOne", true},
         {"Achievement1", 8},
         {"Achievement2", 2},
         {"Achievement3", 2},
