@@ -17,10 +17,18 @@ inline constexpr int socialGiftPicture = 196;
 /// The gift for rating the game.
 inline constexpr int rateGift = 144;
 
-/// The free house that the hub gives, and the first house that coins buy.
+/// The house that a new player lives in, the free house that the hub gives, and the first house that coins
+/// buy.
+inline constexpr int firstHouse = 163;
 inline constexpr int newHouse = 164;
 inline constexpr int firstBoughtHouse = 165;
 /// Every house, from the first to the grandest.
-inline constexpr std::array<int, 4> houses{163, newHouse, firstBoughtHouse, 169};
+inline constexpr std::array<int, 4> houses{firstHouse, newHouse, firstBoughtHouse, 169};
+
+/// What the girl wishes for first in the spa, the make-up and the dress-up room: free choices, so that the
+/// first visits show how a wish is met.
+inline constexpr int firstSpaWish = 157;
+inline constexpr int firstMakeupWish = 41;
+inline constexpr int firstDressWish = 142;
 
 } // namespace subMenuIds

@@ -1,5 +1,6 @@
 #include "Classes/Minigames/MiniGTools.h"
 
+#include "Classes/Minigames/Fishing/FishingLook.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/Armature.h"
 #include "Engine/Animation/FrameAnimation.h"
@@ -34,6 +35,8 @@ constexpr const char* gameArmatures[] = {
     "Minigames/FindCat/FindCatAni.json",
     "Minigames/HitMouse/HitMouseAni.json",
 };
+// The frame animations made from those sheets hold their pictures, which would otherwise outlive the visit.
+constexpr const char* gameAnimations[] = {fishing::plusTimeAnimation, fishing::minusTimeAnimation};
 
 const std::string& file(EFFECT_MUSIC sound)
 {
@@ -90,6 +93,8 @@ void MiniGTools::dropGameResources()
         removeSpriteSheet(sheet);
     for (const char* armature : gameArmatures)
         removeArmatureFile(armature);
+    for (const char* animation : gameAnimations)
+        removeAnimation(animation);
 }
 
 Timers& MiniGTools::timers()

@@ -22,7 +22,8 @@ namespace
 
 constexpr int fewestPrizes = 24;
 /// The first wish in each room, which she is given for free.
-const std::set<int> firstWishes{157, 41, 142};
+const std::set<int> firstWishes{subMenuIds::firstSpaWish, subMenuIds::firstMakeupWish,
+                                subMenuIds::firstDressWish};
 
 class LuckyPrizes : public GameTest
 {

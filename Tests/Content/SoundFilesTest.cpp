@@ -1,3 +1,4 @@
+#include "Classes/Minigames/MiniSounds.h"
 #include "Classes/Platform/SoundMapping.h"
 #include "Tests/Support/ScopedVariable.h"
 
@@ -75,11 +76,8 @@ TEST(SoundFiles, AllAreThereAndFitForSmallEars)
     std::vector<std::string> files;
     for (int id = RES_SOUND_ID_MUSIC_LOGO; id <= RES_SOUND_ID_EFFECT_LIWUDIAOLUO; ++id)
         files.emplace_back(SoundMapping::getSoundPath(RES_SOUND_ID(id)));
-    for (const std::string name :
-         {"catmiaomiao", "coin1", "coin2",    "decreasetime", "increasetime", "escape",  "hit1", "hit2",
-          "hit3",        "hit4",  "hitmouse", "rope",         "button",       "321",     "go",   "damage",
-          "junk",        "catbg", "fishbg",   "mousebg",      "gamewin",      "gameover"})
-        files.push_back("Minigames/Sound/" + name + ".ogg");
+    for (const _MusicEffect& row : musicDatas)
+        files.push_back(row.ogg);
 
     std::set<std::vector<Sint16>> heard;
     std::vector<double> musicLevels;

@@ -1,5 +1,4 @@
-#include "Engine/Animation/Rig.h"
-#include "Tools/Robot/Headless/HeadlessEngine.h"
+#include "Tests/GameSupport/MiniGamePlayers.h"
 #include "Tools/Robot/Script/Robot.h"
 #include "Tools/Robot/Script/Sight.h"
 
@@ -29,20 +28,10 @@ std::string nameOf(Size screen)
     return fmt::format("{}x{}", screen.width, screen.height);
 }
 
-// The boxes on the screen: the rigs in sight.
-std::vector<Rig*> boxesInSight()
-{
-    std::vector<Rig*> boxes;
-    for (Node* node : nodesInSight())
-        if (auto* box = dynamic_cast<Rig*>(node))
-            boxes.push_back(box);
-    return boxes;
-}
-
 class Child
 {
 public:
-    Child(Robot& robot, Size screen) : _robot(robot), _game(robot.game()), _screen(screen) {}
+    Child(Robot& robot, Size screen) : _robot(robot), _screen(screen) {}
 
     // Saved only when a folder is given.
     void shot(const std::string& name)
@@ -55,12 +44,7 @@ public:
     // when the boxes swell taps hers, or another. A level that is `pictured` is shot along the way.
     void playLevel(bool findHer, const std::string& pictured = {})
     {
-        Weak<Rig> hers = waitFor([] {
-            for (Rig* box : boxesInSight())
-                if (box->currentAnimation() == "hide_cat")
-                    return box;
-            return static_cast<Rig*>(nullptr);
-        });
+        const Weak<Rig> hers = _watcher.waitForHerBox();
         ASSERT_NE(hers.get(), nullptr) << "the cat does not hide";
         if (!pictured.empty())
         {
@@ -69,13 +53,8 @@ public:
             _robot.play("wait 1.45");
             shot(pictured + "-swapping");
         }
-        ASSERT_TRUE(waitFor([&] { return hers.get() && hers->scale().x > 1; })) << "the boxes never swell";
-        Rig* tapped = hers.get();
-        if (!findHer)
-            for (Rig* box : boxesInSight())
-                if (box != hers.get())
-                    tapped = box;
-        _game.tap(centerOf(*tapped));
+        ASSERT_TRUE(_watcher.waitForSwell(hers)) << "the boxes never swell";
+        Rig* tapped = _watcher.tapBox(*hers.get(), findHer);
         EXPECT_EQ(tapped->currentAnimation(), findHer ? "open_cat" : "open_wrong");
         if (!pictured.empty())
         {
@@ -87,21 +66,8 @@ public:
     std::string print(const std::string& what) { return _robot.play("print " + what); }
 
 private:
-    // Steps until `sees` finds what it looks for, for at most half a minute.
-    template <class Look>
-    auto waitFor(Look sees) -> decltype(sees())
-    {
-        for (int frame = 0; frame < 60 * 30; ++frame)
-        {
-            if (auto seen = sees())
-                return seen;
-            _game.step();
-        }
-        return sees();
-    }
-
     Robot& _robot;
-    HeadlessEngine& _game;
+    CatWatcher _watcher{_robot.game()};
     Size _screen;
 };
 

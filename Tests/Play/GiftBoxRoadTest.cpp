@@ -1,10 +1,10 @@
 #include "Classes/Entity/EntityMgr.h"
-#include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Lucky/LuckyRules.h"
 #include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Storage/Store.h"
+#include "GiftBoxSupport.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/Robot/Script/Robot.h"
 
@@ -23,18 +23,7 @@ namespace
 constexpr const char* toTheHub =
     "wait 4\ntap Panel_star\nwait 2\ntap Button_get\nwait 6\ntap Image_close\nwait 2\n"
     "tap Image_house2\nwait 2";
-constexpr int boxTag = 90000;
 constexpr int wonItemTag = 5000;
-
-SelectForm* hub()
-{
-    return dynamic_cast<SelectForm*>(UIManager::instance()->findForm(WINDOW_ID_SELECT));
-}
-
-UILuckyForm* theDraw()
-{
-    return dynamic_cast<UILuckyForm*>(UIManager::instance()->findForm(WINDOW_ID_LUCKY));
-}
 
 bool isOpen(WINDOW_ID id)
 {
@@ -44,32 +33,6 @@ bool isOpen(WINDOW_ID id)
 RobotOptions options(const std::filesystem::path& save = {}, const char* date = "2027-03-01T10:00")
 {
     return {.setting = {.assets = LUMI_ASSETS, .date = parseDate(date)}, .save = save};
-}
-
-/// Waits, up to a limit, for the gift box to land on the house.
-bool waitForBox(HeadlessEngine& game, double seconds)
-{
-    for (double waited = 0; waited < seconds; waited += 0.5)
-    {
-        game.wait(0.5);
-        if (hub() && hub()->getRootNode()->findByTag<Node>(boxTag))
-        {
-            game.wait(1);
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The box, tapped; and the gift video that its offer asks for, which the host then finishes.
-void openTheDrawFromTheBox(Robot& robot)
-{
-    ASSERT_TRUE(waitForBox(robot.game(), 10));
-    robot.play("tap @90000\nwait 0.5");
-    ASSERT_TRUE(isOpen(WINDOW_ID_VIDEO));
-    robot.play("tap Panel_video_bao/Button_video\nwait 0.5\nhost video-finished\nwait 0.5");
-    ASSERT_NE(theDraw(), nullptr);
-    EXPECT_EQ(hub()->getRootNode()->findByTag<Node>(boxTag), nullptr);
 }
 
 } // namespace

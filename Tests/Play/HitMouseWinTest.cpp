@@ -1,8 +1,8 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/SceneManager.h"
 #include "Classes/StoredKeys.h"
-#include "Engine/Animation/Armature.h"
 #include "Engine/Core/Director.h"
+#include "Tests/GameSupport/MiniGamePlayers.h"
 #include "Tools/Robot/Script/Robot.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +24,6 @@ constexpr const char* toTheGame =
     "tap Image_game\nwait 0.5\ntap Image_minigame\nwait 3.5\ntap Item_1\nwait 0.5\ntap Button_Start\nwait "
     "0.1";
 constexpr const char* counter = "Image_gold_bg/AtlasLabel_value";
-// Where a strike finds a mouse: the hit zones lie across the mouths of the holes, and a mouse is hit while
-// its middle is a little below them to well above them.
-constexpr float zoneFrom = 490;
-constexpr float zoneTo = 720;
 
 // The node of that name on the screen, or null.
 Node* shown(const std::string& name)
@@ -35,48 +31,6 @@ Node* shown(const std::string& name)
     Scene* scene = director().runningScene();
     Node* found = scene ? scene->findBelow(name) : nullptr;
     return found && found->isShown() ? found : nullptr;
-}
-
-// The mice that run, seen as a player sees them: figures on the board that play a run.
-std::vector<Armature*> runningMice()
-{
-    std::vector<Armature*> mice;
-    if (Node* board = shown("Panel_Game"))
-        for (const Ptr<Node>& child : board->children())
-            if (auto* mouse = dynamic_cast<Armature*>(child.get());
-                mouse && mouse->currentAnimation().ends_with("_run"))
-                mice.push_back(mouse);
-    return mice;
-}
-
-bool gameIsOver()
-{
-    return shown("Img_Success_Title") || shown("Img_Fail_Title");
-}
-
-// Taps the lane of every running mouse that is at the holes, until the game is over. Answers the seconds
-// that it played.
-double play(HeadlessEngine& game, bool strikes)
-{
-    double played = 0;
-    while (!gameIsOver() && played < 200)
-    {
-        Armature* target = nullptr;
-        for (Armature* mouse : runningMice())
-            if (mouse->position().y > zoneFrom && mouse->position().y < zoneTo)
-                target = mouse;
-        if (strikes && target)
-        {
-            game.tap({target->position().x, 300});
-            played += 2 * frameTime;
-        }
-        else
-        {
-            game.step();
-            played += frameTime;
-        }
-    }
-    return played;
 }
 
 class HitMouseWin : public testing::TestWithParam<std::uint64_t>
@@ -95,8 +49,8 @@ TEST_P(HitMouseWin, TappingEveryMouseAtItsHoleWinsTheHundredCoins)
     ASSERT_NE(shown("Panel_Game"), nullptr);
     const int gold = player().getCurrGold();
 
-    const double seconds = play(robot.game(), true);
-    ASSERT_TRUE(gameIsOver());
+    const double seconds = hitTheMice(robot.game(), true);
+    ASSERT_TRUE(shown("Img_Success_Title") || shown("Img_Fail_Title"));
     EXPECT_NEAR(seconds, 122.4, 0.5);
     EXPECT_NE(shown("Img_Success_Title"), nullptr);
     const int score = std::stoi(robot.play("wait 1.5\nprint text Label_Ticket_1"));
@@ -118,7 +72,7 @@ TEST(HitMouseLoss, ALostGamePaysNothingAndLeadsBackToTheList)
     Robot robot({.setting = {.assets = LUMI_ASSETS}});
     robot.play(toTheGame);
     const int gold = player().getCurrGold();
-    play(robot.game(), false);
+    hitTheMice(robot.game(), false);
     EXPECT_NE(shown("Img_Fail_Title"), nullptr);
     EXPECT_EQ(robot.play("wait 1.5\nprint text Label_Ticket_2"), "0");
 

@@ -38,43 +38,9 @@ constexpr int makeupLastPage = 6;
 constexpr int topTool = 40;
 constexpr int freeTop = 124;
 
-GameForm* room()
-{
-    auto* scene = dynamic_cast<GameScene*>(director().runningScene());
-    return scene ? scene->getGameForm() : nullptr;
-}
-
 PersonLayer* girl()
 {
     return dynamic_cast<PersonLayer*>(UIManager::instance()->findForm(WINDOW_ID_PERSON));
-}
-
-// Carries a tool from its place over each of its targets, scribbling over each as a child would, and lets go.
-void useTool(HeadlessEngine& game, ItemBase& tool)
-{
-    Finger finger(game, tool);
-    finger.down();
-    for (const MonsterBase* target : tool.getMonsterWidgets())
-        if (target->getImage())
-            finger.scribble(target->getImage()->worldBox(), 16);
-    finger.up();
-}
-
-// Picks a choice of the sub-menu that is shown by a tap on its icon.
-void pick(HeadlessEngine& game, int id)
-{
-    Node* icon = room()->getSubMenuList()->findByTag(id);
-    ASSERT_NE(icon, nullptr) << id;
-    game.tap(icon->worldBox().center());
-    game.wait(0.5);
-}
-
-// The well-done panel, its way on to the result, and the coins taken as they are.
-void finishRoom(Robot& robot)
-{
-    robot.play("tap Button_right\nwait 1.2\ntap Button_next\nwait 1.5");
-    ASSERT_NE(room()->getResultScreen(), nullptr);
-    robot.play("tap Button_get\nwait 6");
 }
 
 // The colour on the screen at a point of the design space, y up.
@@ -113,7 +79,7 @@ TEST(WholeVisit, FromTheSpaThroughEveryRoomToTheCoverAndHome)
     for (int page = 0; page < 7; ++page)
         robot.play("tap Button_right\nwait 0.6");
     int gold = player().getCurrGold();
-    finishRoom(robot);
+    EXPECT_GT(finishRoom(robot), 0);
     EXPECT_GT(player().getCurrGold(), gold);
     ASSERT_TRUE(player().getisUnlockMakeup());
 
@@ -141,7 +107,7 @@ TEST(WholeVisit, FromTheSpaThroughEveryRoomToTheCoverAndHome)
     while (room()->getCurrentPage() < makeupLastPage)
         robot.play("tap Button_right\nwait 0.6");
     gold = player().getCurrGold();
-    finishRoom(robot);
+    EXPECT_GT(finishRoom(robot), 0);
     EXPECT_GT(player().getCurrGold(), gold);
     ASSERT_TRUE(player().getisUnlockDress());
 
@@ -155,7 +121,7 @@ TEST(WholeVisit, FromTheSpaThroughEveryRoomToTheCoverAndHome)
     EXPECT_NE(player().getItemUse(topTool), EItemUseType_None);
     shot(game, "whole-visit-dress");
     gold = player().getCurrGold();
-    finishRoom(robot);
+    EXPECT_GT(finishRoom(robot), 0);
     EXPECT_GT(player().getCurrGold(), gold);
     ASSERT_TRUE(player().getisUnlockCamera());
 

@@ -29,6 +29,8 @@ struct Tour
     /// What ten goes of every mini-game, from the list and back, leave in the texture cache and in memory.
     long tenGoesTextures = 0;
     double tenGoesMegabytes = 0;
+    /// The memory that twenty visits of a room hold beyond what the first two did.
+    double visitsGrowthMegabytes = 0;
 };
 
 /// Launches the game and has the robot go from screen to screen. Throws when it cannot.

@@ -4,6 +4,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Shapes.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -88,6 +89,24 @@ double residentMegabytes()
     long resident = 0;
     statm >> size >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double heldMegabytes()
+{
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
+double steadyGrowth(const std::vector<double>& samples)
+{
+    std::vector<double> slopes;
+    for (size_t i = 0; i < samples.size(); ++i)
+        for (size_t j = i + 1; j < samples.size(); ++j)
+            slopes.push_back((samples[j] - samples[i]) / double(j - i));
+    if (slopes.empty())
+        return 0;
+    std::ranges::nth_element(slopes, slopes.begin() + std::ptrdiff_t(slopes.size() / 2));
+    return slopes[slopes.size() / 2] * double(samples.size() - 1);
 }
 
 } // namespace bench

@@ -36,5 +36,10 @@ private:
 double peakMegabytes();
 /// The memory that the process holds now, in megabytes.
 double residentMegabytes();
+/// The same, once the allocator has given back to the system what it holds free.
+double heldMegabytes();
+/// How much a series of evenly spaced samples grows from its first to its last, judged by the median of the
+/// slopes between every two samples: a steady climb counts in full, a passing bump in a few of them not.
+double steadyGrowth(const std::vector<double>& samples);
 
 } // namespace bench

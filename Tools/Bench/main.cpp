@@ -25,11 +25,11 @@ double worst(const Tour& tour, double ScreenCost::*figure)
 
 void printTable(const Tour& tour, const SpriteRace& race)
 {
-    fmt::print("\n{:<16}{:>12}{:>12}{:>12}{:>12}{:>12}\n", "screen", "draw calls", "filled", "update ms",
+    fmt::print("\n{:<24}{:>12}{:>12}{:>12}{:>12}{:>12}\n", "screen", "draw calls", "filled", "update ms",
                "draw ms", "layers");
     for (const ScreenCost& screen : tour.screens)
     {
-        fmt::print("{:<16}{:>12}{:>12.2f}{:>12.3f}{:>12.2f}{:>12.2f}\n", screen.name, screen.drawCalls,
+        fmt::print("{:<24}{:>12}{:>12.2f}{:>12.3f}{:>12.2f}{:>12.2f}\n", screen.name, screen.drawCalls,
                    screen.screensFilled, screen.updateMilliseconds, screen.drawMilliseconds, screen.layers);
     }
     fmt::print("\nsprites: {:.2f} ms in {} draw call(s); SDL_Renderer: {:.2f} ms\n", race.engineMilliseconds,
@@ -54,6 +54,7 @@ try
     printFigure("first_frame_ms", tour.firstFrameMilliseconds);
     printFigure("worst_scene_switch_ms", tour.worstSwitchMilliseconds);
     printFigure("peak_rss_mb", peak);
+    printFigure("rss_growth_mb", tour.visitsGrowthMegabytes);
     printFigure("minigame_ten_goes_textures", double(tour.tenGoesTextures));
     printFigure("minigame_ten_goes_rss_mb", tour.tenGoesMegabytes);
     printTable(tour, race);

@@ -68,9 +68,9 @@ void Form::runBackKeyRule()
         // A reward animation that is running shuts the back key.
         if (store().getInt(keys::backKeyAllowed) == 0 || store().getBool(keys::hubBackKeyBlocked))
             return;
-        if (!closeFirstOpen({WINDOW_ID_DIALOG, WINDOW_ID_STORE, WINDOW_ID_PHOTO, WINDOW_ID_HOUSE,
-                             WINDOW_ID_BUY_LUCKY, WINDOW_ID_LUCKY, WINDOW_ID_COMPLETE,
-                             WINDOW_ID_ACHIEVEMENT}))
+        if (!closeFirstOpen({WINDOW_ID_DIALOG}) && !closeVideoOffer() &&
+            !closeFirstOpen({WINDOW_ID_STORE, WINDOW_ID_PHOTO, WINDOW_ID_HOUSE, WINDOW_ID_BUY_LUCKY,
+                             WINDOW_ID_LUCKY, WINDOW_ID_COMPLETE, WINDOW_ID_ACHIEVEMENT}))
             SceneManager::instance()->onStatusChanged(ESceneID_Home);
         return;
     case ESceneID_Game:
@@ -99,6 +99,18 @@ bool Form::closeFirstOpen(std::initializer_list<WINDOW_ID> ids)
         return true;
     }
     return false;
+}
+
+// The hub puts its video offers (the gift video, the rate request) on itself, out of reach of the scene's
+// removal, and the key would leave the hub from under them: it closes the offer instead, wherever it stands,
+// saying nothing to the screens, as the rooms' back key does.
+bool Form::closeVideoOffer()
+{
+    Form* offer = UIManager::instance()->findForm(WINDOW_ID_VIDEO);
+    if (!offer)
+        return false;
+    offer->removeFromParent();
+    return true;
 }
 
 void Form::onHomeBtnCallBack(MBCLICK_TYPE clicked, void*)

@@ -74,6 +74,7 @@ protected:
 private:
     void runBackKeyRule();
     bool closeFirstOpen(std::initializer_list<WINDOW_ID> ids);
+    bool closeVideoOffer();
 
     WINDOW_ID _id = WINDOW_ID_NONE;
 };

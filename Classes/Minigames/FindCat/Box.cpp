@@ -3,6 +3,8 @@
 #include "Engine/Action/Actions.h"
 #include "Engine/Audio/Audio.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace
@@ -64,9 +66,12 @@ void Box::playLater(float seconds, std::function<int()> index)
     run(sequence(delay(seconds), call([this, index = std::move(index)] { play(index()); })));
 }
 
+// The box's own scale counts: the boxes swell as the picking starts, and a tap on a swollen edge is a tap on
+// the box.
 Rect Box::collisionRect() const
 {
     const Vec2 at = position();
-    const Size own = size();
-    return Rect(at.x - own.width / 2, at.y - own.height / 2, own.width, own.height);
+    const float width = size().width * std::abs(scale().x);
+    const float height = size().height * std::abs(scale().y);
+    return Rect(at.x - width / 2, at.y - height / 2, width, height);
 }

@@ -35,7 +35,7 @@ public:
     void playOpenAnimation(float delay);
     /// The lid opens on nothing, as after a wrong pick.
     void playOpenWrongAnimation(float delay);
-    /// The box's unscaled size about its position, in its parent's space.
+    /// The box's size, as it is scaled, about its position, in its parent's space.
     engine::Rect collisionRect() const;
 
 private:

@@ -290,6 +290,22 @@ TEST_F(FindCat, ATapCountsWhereTheBoxIsDrawnOnTheSmallerLayer)
     }
 }
 
+// The boxes swell to 1.1 as the picking starts: the edge that then shows is the box's.
+TEST_F(FindCat, ATapOnTheEdgeOfASwollenBoxPicksIt)
+{
+    FindCatProbe* cat = start();
+    game->wait(countdown);
+    for (int frame = 0; frame < 60 * 30 && cat->getGameState() != FINDCAT_STATE_PICKING; ++frame)
+        game->step();
+    game->wait(0.15);
+    Box* first = cat->getBoxByIndex(0);
+    ASSERT_NE(first, nullptr);
+    const Vec2 edge(first->worldBox().maxX() - 2, first->worldBox().center().y);
+    ASSERT_GT(edge.x, first->worldPosition().x + first->size().width / 2) << "beyond the unscaled box";
+    game->tap(edge);
+    EXPECT_TRUE(first->getSelected());
+}
+
 TEST_F(FindCat, APauseHoldsTheBoxesWhereTheyAre)
 {
     FindCatProbe* cat = start(6);

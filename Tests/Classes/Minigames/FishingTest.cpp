@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Bitmap.h"
 #include "Engine/Render/SpriteSheet.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Tests/GameSupport/MiniGameTest.h"
 
@@ -523,6 +524,27 @@ TEST_F(Fishing, TheLineIsBlackButTheHookKeepsItsColours)
             pink += pixel.r > 180 && pixel.g < 150;
         }
     EXPECT_GT(pink, 20);
+}
+
+// A new go finds the sheet where the first left it; leaving the mini-games lets go of its picture, which the
+// time fish's clocks were made from.
+TEST_F(Fishing, ItsSheetStaysForANewGoAndGoesWithTheMiniGames)
+{
+    const auto hook = [] { return cache<SpriteFrame>().find("fishing_ani_hook.png"); };
+    ASSERT_NE(hook(), nullptr);
+    const Weak<Texture> sheet(hook()->texture.get());
+    game->wait(1);
+    tap("Button_Pause");
+    game->wait(1.2);
+    tap("Button_Restart");
+    game->step();
+    EXPECT_NE(hook(), nullptr);
+    EXPECT_EQ(hook()->texture.get(), sheet.lock().get());
+
+    MiniGTools::getInstance()->returnGameMainScene(MINI_RESULT_PLAYED);
+    game->wait(0.1);
+    EXPECT_EQ(hook(), nullptr);
+    EXPECT_FALSE(sheet);
 }
 
 } // namespace tests

@@ -56,6 +56,33 @@ TEST_F(MiniBase, TheBackKeyPausesResumesAndLeavesAFinishedGame)
     EXPECT_THAT(results, IsEmpty());
 }
 
+// The pause panel's buttons pop in one after the other: each takes a tap from the moment it begins to show,
+// and none before.
+TEST_F(MiniBase, APausePanelButtonTakesATapFromTheMomentItShows)
+{
+    const Vec2 pause = testGame->pauseButton()->worldBox().center();
+    game->tap(pause);
+    const Vec2 close = find("Button_Close")->worldBox().center();
+    game->wait(0.7);
+    game->tap(close);
+    EXPECT_EQ(testGame->getPanelState(), MINI_PANEL_PAUSE);
+    game->wait(0.15);
+    game->tap(close);
+    EXPECT_EQ(testGame->getPanelState(), MINI_PANEL_NONE);
+
+    game->tap(pause);
+    const Vec2 restart = find("Button_Restart")->worldBox().center();
+    const Weak<TestMiniGame> first(testGame);
+    game->wait(0.5);
+    game->tap(restart);
+    game->step();
+    EXPECT_TRUE(first);
+    game->wait(0.15);
+    game->tap(restart);
+    game->step();
+    EXPECT_FALSE(first);
+}
+
 TEST_F(MiniBase, APauseMutesAndEveryWayOnGivesTheVolumesBack)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {

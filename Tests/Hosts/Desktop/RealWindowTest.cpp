@@ -1,5 +1,6 @@
 // The real program, in a real window.
-#include "Tests/Hosts/Desktop/VirtualDisplay.h"
+#include "Tests/Hosts/Desktop/RealWindow.h"
+
 #include "Tests/Support/Eventually.h"
 #include "Tests/Support/Matchers.h"
 
@@ -16,33 +17,9 @@ using namespace testing;
 namespace
 {
 
-const std::string findWindow = "search --onlyvisible --name ^Lumi.Wardrobe$ ";
-
-class RealWindowTest : public Test
+class RealWindowTest : public RealWindow
 {
 protected:
-    /// Starts the game from another folder, for a user whose home is the test's.
-    Process start(const std::vector<std::string>& options = {},
-                  const std::vector<std::string>& variables = {})
-    {
-        std::vector<std::string> words{"env", "--chdir=/"};
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR",
-                                 "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
-            words.push_back(fmt::format("--unset={}", name));
-        words.insert(words.end(),
-                     {"HOME=" + home.path().string(), "DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"});
-        words.insert(words.end(), variables.begin(), variables.end());
-        words.push_back(LUMI_BUILD "/lumi-wardrobe");
-        words.insert(words.end(), options.begin(), options.end());
-        return {words, home / fmt::format("output-{}.txt", ++_started)};
-    }
-
-    bool windowBecomes(const std::string& size) const
-    {
-        return eventually(
-            [&] { return display.xdotool(findWindow + "getwindowgeometry").ends_with(size + "\n"); });
-    }
-
     /// Whether the button of a message is on the screen: a white tick on mint.
     bool showsTick() const
     {
@@ -54,11 +31,6 @@ protected:
     // In a window of 640 x 960 in the middle of the screen.
     static constexpr int tickX = VirtualDisplay::width / 2;
     static constexpr int tickY = VirtualDisplay::height / 2 + 160;
-    TempFolder home;
-    VirtualDisplay display;
-
-private:
-    int _started = 0;
 };
 
 TEST_F(RealWindowTest, DrawsTakesInputAndQuits)

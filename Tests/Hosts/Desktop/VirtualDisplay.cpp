@@ -47,6 +47,18 @@ engine::Color VirtualDisplay::pixelAt(int x, int y) const
     return {std::uint8_t(bytes[2]), std::uint8_t(bytes[1]), std::uint8_t(bytes[0])};
 }
 
+engine::Bitmap VirtualDisplay::screenshot() const
+{
+    std::vector<char> bytes(std::size_t(width) * height * 4);
+    std::ifstream screen(_folder / "Xvfb_screen0", std::ios::binary);
+    screen.seekg(-std::ssize(bytes), std::ios::end).read(bytes.data(), std::ssize(bytes));
+    engine::Bitmap picture(width, height);
+    for (std::size_t i = 0; i < picture.pixels().size(); ++i)
+        picture.pixels()[i] = {std::uint8_t(bytes[i * 4 + 2]), std::uint8_t(bytes[i * 4 + 1]),
+                               std::uint8_t(bytes[i * 4]), 255};
+    return picture;
+}
+
 std::string VirtualDisplay::xdotool(const std::string& command) const
 {
     std::vector<std::string> words{"env", "DISPLAY=" + _name, "xdotool"};

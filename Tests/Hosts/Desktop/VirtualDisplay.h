@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Color.h"
+#include "Engine/Render/Bitmap.h"
 #include "Tests/Support/Process.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -21,6 +21,8 @@ public:
     const std::string& name() const { return _name; }
     /// The colour on the screen at this moment.
     engine::Color pixelAt(int x, int y) const;
+    /// The whole screen at this moment.
+    engine::Bitmap screenshot() const;
     /// Runs xdotool with the words of `command`, and gives what it prints.
     std::string xdotool(const std::string& command) const;
 

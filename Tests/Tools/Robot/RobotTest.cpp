@@ -63,6 +63,7 @@ TEST_F(RobotTest, APlaceIsTheFrontMostNodeThatCanBeSeen)
     button(*scene, "Button_ok", {200, 100});
     button(*scene, "Button_ok", {300, 100})->setVisible(false);
     button(*scene, "Button_ok", {900, 100});
+    button(*scene, "Button_ok", {400, 100})->setScale(0);
     auto* label = create<AtlasLabel>("42", Picture(), Size{10, 10});
     label->setName("count");
     label->setPosition({50, 500});

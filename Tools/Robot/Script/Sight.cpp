@@ -64,6 +64,17 @@ void printBranch(std::ostream& out, const Node& node, size_t depth)
         printBranch(out, *child, depth + 1);
 }
 
+// A node shrunk to nothing, as a popup's part is before it pops in, shows nothing a finger could find.
+bool isShrunkToNothing(const Node& node)
+{
+    for (const Node* each = &node; each; each = each->parent())
+    {
+        if (each->scale().x == 0 || each->scale().y == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Vec2 centerOf(const Node& node)
@@ -77,7 +88,8 @@ std::vector<Node*> nodesInSight()
     std::vector<Node*> nodes = frontToBack({&scene, scene ? 1u : 0u});
     const Rect screen({}, director().windowSize());
     std::erase_if(nodes, [&](const Node* node) {
-        return !node->isShown() || !screen.contains(centerOf(*node)) || node->isClippedAt(centerOf(*node));
+        return !node->isShown() || isShrunkToNothing(*node) || !screen.contains(centerOf(*node)) ||
+               node->isClippedAt(centerOf(*node));
     });
     return nodes;
 }

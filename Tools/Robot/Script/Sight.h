@@ -11,7 +11,8 @@ namespace robot
 /// The middle of a node's box, on the screen.
 engine::Vec2 centerOf(const engine::Node& node);
 
-/// The nodes that are visible and whose middle is on the screen and not clipped, the front-most first.
+/// The nodes that are visible, not shrunk to nothing, and whose middle is on the screen and not clipped, the
+/// front-most first.
 std::vector<engine::Node*> nodesInSight();
 
 /// The front-most node in sight that fits a name, an "@TAG", or a path of those such as "Panel_1/@3", in

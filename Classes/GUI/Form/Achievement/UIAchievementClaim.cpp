@@ -1,15 +1,13 @@
 // The claim of an achievement's reward, and the coin shower that pays it.
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Achievement/UIAchievement.h"
+#include "Classes/GUI/Form/Common/CoinCounter.h"
 #include "Classes/GUI/Form/Common/CoinShower.h"
 #include "Classes/GUI/Form/Mask/UIMask.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/StoredKeys.h"
-#include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
-#include "Engine/Widget/Layout.h"
-#include "Engine/Widget/Panel.h"
 
 #include <string>
 
@@ -18,7 +16,6 @@ using namespace engine;
 namespace
 {
 
-constexpr const char* counterLayout = "jiesuan_lucky.csb";
 constexpr int maskZ = 20;
 constexpr int coinZ = 10;
 constexpr int counterZ = 11;
@@ -66,12 +63,9 @@ void UIAchievement::jiesuan(GoldPromise promise)
         return;
     }
 
-    removeChildByTag(counterTag);
-    Node* counter = loadLayout(counterLayout);
-    addChild(counter, counterZ, counterTag);
-    _counter = placeOnScreen(counter->child<Panel>("Panel_count"));
-    _counter->setVisible(false);
-    _counterLabel = _counter->child<AtlasLabel>("AtlasLabel_count");
+    const CoinCounter counter = CoinCounter::addTo(this, counterZ, counterTag);
+    _counter = counter.panel;
+    _counterLabel = counter.label;
 
     CoinShower::Settings shower{
         .promise = std::move(promise),

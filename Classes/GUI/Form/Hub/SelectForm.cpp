@@ -40,8 +40,6 @@ constexpr const char* coinsTwinkle = "animation0";
 /// The rate request comes on every third visit of the hub.
 constexpr int visitsPerRateRequest = 3;
 constexpr int rateRequestMode = 2;
-/// Houses are numbered from one, for the level on the house button.
-constexpr int firstHouse = 163;
 
 } // namespace
 
@@ -221,10 +219,11 @@ void SelectForm::showHouse()
     int house = player().getCurrHouse();
     if (house == subMenuIds::none)
     {
-        house = firstHouse;
+        house = subMenuIds::firstHouse;
         player().saveCurrHouseID(house);
     }
-    _houseLevel->setText(std::to_string(house - firstHouse + 1));
+    // Houses are numbered from one on the house button.
+    _houseLevel->setText(std::to_string(house - subMenuIds::firstHouse + 1));
     const ItemSubMenu* record = player().getItemSubMenuList()->getItemSubMenuByID(house);
     if (!check(record != nullptr))
         return;

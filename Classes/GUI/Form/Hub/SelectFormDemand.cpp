@@ -26,9 +26,9 @@ struct StageWish
     int item;
 };
 constexpr StageWish stageWishes[] = {
-    {EGameRoom_Spa, 157},
-    {EGameRoom_Makeup, 41},
-    {EGameRoom_Dress, 142},
+    {EGameRoom_Spa, subMenuIds::firstSpaWish},
+    {EGameRoom_Makeup, subMenuIds::firstMakeupWish},
+    {EGameRoom_Dress, subMenuIds::firstDressWish},
 };
 constexpr int wishedRooms = 3;
 

@@ -1,6 +1,6 @@
 // What is won while the hub shows: an item flies into its room, and coins fly to the coin counter.
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Common/CoinCounter.h"
 #include "Classes/GUI/Form/Common/CoinShower.h"
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
@@ -20,7 +20,6 @@
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Image.h"
 #include "Engine/Widget/Layout.h"
-#include "Engine/Widget/Panel.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +42,6 @@ constexpr const char* itemFlightKey = "showdaojuupdat";
 
 // The coins.
 constexpr Vec2 coinsFromMiddle{-100, 220};
-constexpr const char* counterLayout = "jiesuan_lucky.csb";
 
 } // namespace
 
@@ -142,15 +140,10 @@ void SelectForm::ShowJiesuanLucky(int gold)
 
 void SelectForm::creatglobui()
 {
-    removeChildByTag(hub::tags::coinCounter);
-    Node* root = loadLayout(counterLayout);
-    addChild(root, hub::depth::coinCounter, hub::tags::coinCounter);
-    auto* panel = root->child<Panel>("Panel_count");
-    panel->setPosition(panel->position() * Vec2(KIV_SCALE_X, KIV_SCALE_Y));
-    panel->setVisible(false);
-    _coinCounterRoot = root;
-    _coinCounterPanel = panel;
-    _coinCounterLabel = panel->below<AtlasLabel>("AtlasLabel_count");
+    const CoinCounter counter = CoinCounter::addTo(this, hub::depth::coinCounter, hub::tags::coinCounter);
+    _coinCounterRoot = counter.root;
+    _coinCounterPanel = counter.panel;
+    _coinCounterLabel = counter.label;
 }
 
 // The shower has added its coins, lifted its mask and opened the back key; what comes next depends on what

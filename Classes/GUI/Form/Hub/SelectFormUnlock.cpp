@@ -24,8 +24,6 @@ constexpr const char* curtainSheet = "res/house/lianzi.atlas";
 constexpr const char* curtainIdle = "animation2";
 constexpr const char* curtainParting = "animation";
 constexpr const char* openingBurst = "res/house/effect_fangjianjiesuo.plist";
-/// The free second house.
-constexpr int freeHouse = 164;
 /// The visit on which the rate request comes: the hub keeps quiet then.
 constexpr int rateRequestVisit = 3;
 
@@ -303,8 +301,9 @@ void SelectForm::showNewHouse(float)
     // The house is given whole or not at all.
     const SaveBatch batch;
     saveBool(keys::freeHouseGranted, true);
-    player().SetSubMenuItemStatusByID(freeHouse, true);
-    if (CongratulationForm* announcement = UIFactory::instance()->showCongratulationForm(freeHouse))
+    player().SetSubMenuItemStatusByID(subMenuIds::newHouse, true);
+    if (CongratulationForm* announcement =
+            UIFactory::instance()->showCongratulationForm(subMenuIds::newHouse))
         addChild(announcement, hub::depth::popup);
     else
     {

@@ -71,6 +71,12 @@ bool VideoForm::init()
     return true;
 }
 
+void VideoForm::onKeyReleased(Key key)
+{
+    if (SceneManager::instance()->getCurrSceneID() != ESceneID_Select)
+        Form::onKeyReleased(key);
+}
+
 void VideoForm::swallowTouches()
 {
     addTouchListener({.onBegan = [](const Touch&) { return true; },

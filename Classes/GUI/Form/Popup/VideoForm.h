@@ -26,6 +26,9 @@ public:
     /// The popup of a mode, for an `ItemSubMenu` id, a dropped gift's tag or nothing; or null.
     static VideoForm* createInst(int mode, int id);
     bool init() override;
+    /// In the hub the hub screen closes the offer; were the offer to take the key too, the one press would
+    /// close it and then leave the hub.
+    void onKeyReleased(engine::Key key) override;
 
     /// The buttons: the item video, the gift video, rating, the do-not-ask-again option, and closing.
     void onVideoButtonClicked();

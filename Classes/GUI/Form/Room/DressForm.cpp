@@ -435,6 +435,8 @@ void DressForm::rest()
     _hud->setRightBtnVisible(true);
     _hud->setSettingBtnVisible(true);
     _hud->setPanelPosVisible(true);
+    // The mini-games wait for this go's result, as they did for the first.
+    _hud->setgameBtnVisible(false);
     // The finished go's result screen goes, so that this go ends with one of its own.
     removeResultScreen();
 

@@ -177,6 +177,8 @@ public:
     void onChangeBgButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
     /// The doubled reward, once its video has finished.
     void showbutton();
+    /// The double's video never reported back: its buttons are unlocked again, for the single reward.
+    void giveUpDoubleVideo();
     /// The end of the photo flash: the photo opens.
     void cameraCallback();
     /// The social gift was paid: its button changes a moment later.

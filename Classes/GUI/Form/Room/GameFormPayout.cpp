@@ -1,7 +1,7 @@
 // The room screen's coin showers: the reward of the result screen, and coins won elsewhere while a room
 // shows. Both are the game's one shower, and both hold their coins as owed until they have landed.
-#include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Common/CoinCounter.h"
 #include "Classes/GUI/Form/Common/CoinShower.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
@@ -12,16 +12,12 @@
 #include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
-#include "Engine/Widget/AtlasLabel.h"
-#include "Engine/Widget/Layout.h"
-#include "Engine/Widget/Panel.h"
 
 using namespace engine;
 
 namespace
 {
 
-constexpr const char* counterLayout = "jiesuan_lucky.csb";
 /// The reward's coins burst upwards from its chest; coins won elsewhere fall from a little left of and above
 /// the middle of the screen.
 constexpr float rewardBurstRise = 50;
@@ -96,16 +92,10 @@ void GameForm::startShower(int gold, Vec2 start, float burstRise, bool masked, s
 
 void GameForm::creatglobui()
 {
-    removeChildByTag(coinCounterTag);
-    Node* root = loadLayout(counterLayout);
-    addChild(root, coinCounterZOrder, coinCounterTag);
-    _coinCounterRoot = root;
-    auto* panel = root->child<Panel>("Panel_count");
-    panel->setPosition(panel->position() *
-                       Vec2(kiv::KivLayout::KivGetScaleX(), kiv::KivLayout::KivGetScaleY()));
-    panel->setVisible(false);
-    _coinCounterPanel = panel;
-    _coinCounterLabel = panel->below<AtlasLabel>("AtlasLabel_count");
+    const CoinCounter counter = CoinCounter::addTo(this, coinCounterZOrder, coinCounterTag);
+    _coinCounterRoot = counter.root;
+    _coinCounterPanel = counter.panel;
+    _coinCounterLabel = counter.label;
 }
 
 // What the reward source asks for once coins have landed: the store after its video, or the gift video once

@@ -19,6 +19,7 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Button.h"
@@ -351,6 +352,21 @@ void GameForm::onDoubleGoldButtonClicked(Widget& sender, TouchPhase phase)
     player().setimNotification(ERewardSource_DoubleGold);
     _waitingForDoubleVideo = true;
     host.playVideo();
+}
+
+// The cool-down that the double's video started is over and the video has not reported back: the host
+// will not pay for it any more, and the screen must not stay locked. The single reward can be had again, or
+// the double tried once more.
+void GameForm::giveUpDoubleVideo()
+{
+    if (!_waitingForDoubleVideo || !_rewardImage || (_continueButton && _continueButton->isVisible()))
+        return;
+    logWarning("The double reward's video never reported back; the single reward stands");
+    _waitingForDoubleVideo = false;
+    _reward /= 2;
+    _coinCount = std::min(_reward, maxFlyingCoins);
+    _getButton->setTouchable(true);
+    _doubleButton->setTouchable(true);
 }
 
 void GameForm::showbutton()

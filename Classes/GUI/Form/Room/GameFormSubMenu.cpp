@@ -392,6 +392,8 @@ void GameForm::refreshSubmenuLockStatus(int id)
 void GameForm::onupdateIcon(Payload)
 {
     RefreshIcon();
+    if (!KivSDK::instance()->videoCooldown)
+        giveUpDoubleVideo();
 }
 
 void GameForm::RefreshIcon()

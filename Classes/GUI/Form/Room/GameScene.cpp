@@ -10,6 +10,7 @@
 #include "Classes/GUI/Form/Room/MakeupForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
+#include "Classes/GUI/Game/Monster/MonsterBase.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
@@ -202,6 +203,7 @@ void GameScene::ExChangeAndBgAndGameForm(EGameRoom room)
     {
         // The girl's spa hair goes before the spa does.
         notifications().post(notices::roleHairBack);
+        leaveSpa();
         removeChild(_gameForm);
     }
     else
@@ -282,6 +284,17 @@ GameForm* GameScene::enterReusedRoom(EGameRoom room, GameForm* form, bool made)
     playHello(room);
     form->refreshPaopaoStatus();
     return form;
+}
+
+// The spa's care ends with it: what was skipped or left half done (spots, bags, smudges, foam, drops) is not
+// carried into the other rooms and the photo. Only the paint layers that show nothing but the care given
+// stay, the crown's shine and the glitter.
+void GameScene::leaveSpa()
+{
+    if (_person)
+        _person->takeOffRoom(EGameRoom_Spa, [](const MonsterBase& target) {
+            return target.getMonster()->getGraphicsBoardMode() == EGraphicsBoardMode_Color;
+        });
 }
 
 void GameScene::removeTagged(int tag)

@@ -61,6 +61,8 @@ private:
     static void restartFinishedRoom(Form* room);
     /// A new go of the make-up or dress-up room; false when its screen cannot be made.
     bool replayRoom(EGameRoom room);
+    /// The spa's unfinished care leaves her as she leaves the spa.
+    void leaveSpa();
     void removeTagged(int tag);
     static GameForm* makeRoomForm(EGameRoom room);
     GameForm* enterReusedRoom(EGameRoom room, GameForm* form, bool made);

@@ -73,6 +73,8 @@ void MakeupForm::rest()
     _hud->setRightBtnVisible(true);
     _hud->setSettingBtnVisible(true);
     _hud->setPanelPosVisible(true);
+    // The mini-games wait for this go's result, as they did for the first.
+    _hud->setgameBtnVisible(false);
     if (_photoButton)
         _photoButton->setVisible(false);
     placeToolBar();

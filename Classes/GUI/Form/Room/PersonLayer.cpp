@@ -257,7 +257,7 @@ void PersonLayer::addMonstersToPerson(EGameRoom room)
     }
 }
 
-void PersonLayer::takeOffRoom(EGameRoom room)
+void PersonLayer::takeOffRoom(EGameRoom room, const std::function<bool(const MonsterBase&)>& stays)
 {
     for (Node* panel : {_upperPanel, _lowerPanel})
     {
@@ -265,7 +265,8 @@ void PersonLayer::takeOffRoom(EGameRoom room)
         std::vector<Ptr<Node>> leaving;
         for (const Ptr<Node>& child : panel->children())
             if (auto* target = dynamic_cast<MonsterBase*>(child.get());
-                target && target->getMonster() && target->getMonster()->getMSceneID() == room)
+                target && target->getMonster() && target->getMonster()->getMSceneID() == room &&
+                !(stays && stays(*target)))
                 leaving.push_back(child);
         for (const Ptr<Node>& target : leaving)
             panel->removeChild(target.get());

@@ -4,6 +4,7 @@
 #include "Classes/GUI/Form/Form.h"
 #include "Engine/Core/NotificationCenter.h"
 
+#include <functional>
 #include <string>
 
 namespace engine
@@ -12,6 +13,7 @@ class Image;
 class Timeline;
 } // namespace engine
 
+class MonsterBase;
 class Role;
 
 /// The visiting girl in the play scene: her body, eyes, hair and plain clothes, the care targets on her,
@@ -52,9 +54,10 @@ public:
     void MoveToPersonPosition(engine::Vec2 position, float scale);
     /// Puts the room's targets on her and gives each to the tools that act on it.
     void addMonstersToPerson(EGameRoom room);
-    /// Takes off what a room put on her, for that room to start again: its targets go, and what its tools
-    /// changed on her own parts is as she came. The other rooms' work stays.
-    void takeOffRoom(EGameRoom room);
+    /// Takes off what a room put on her, for that room to start again: its targets go, but for those that
+    /// `stays` keeps, and what its tools changed on her own parts is as she came. The other rooms' work
+    /// stays.
+    void takeOffRoom(EGameRoom room, const std::function<bool(const MonsterBase&)>& stays = {});
 
     // ---- The wish bubble
     void CreatePaoPao(engine::Vec2 position, float scale);

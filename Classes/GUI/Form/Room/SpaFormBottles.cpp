@@ -5,6 +5,7 @@
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Room/SpaForm.h"
+#include "Classes/Platform/Save.h"
 #include "Engine/Widget/Image.h"
 #include "Engine/Widget/LoadingBar.h"
 
@@ -83,20 +84,24 @@ void SpaForm::onBuyGeneralFunc(int kind, int price, int current)
         showMessageBoxID("Item3", AlertHandler(&GameForm::showStoreForm), MT_TYPE_YESNO);
         return;
     }
-    _hud->setGoldTotalSum(stock.getCurrGold() - price);
-    switch (kind)
     {
-    case BottleKind_Xifaye:
-        stock.saveItemSum_Xifaye(current + 1);
-        break;
-    case BottleKind_Hufasu:
-        stock.saveItemSum_Hufasu(current + 1);
-        break;
-    case BottleKind_Ximiannai:
-        stock.saveItemSum_Ximiannai(current + 1);
-        break;
-    default:
-        return;
+        // The coins and the unit are saved together: a kill between them takes neither.
+        const SaveBatch batch;
+        switch (kind)
+        {
+        case BottleKind_Xifaye:
+            stock.saveItemSum_Xifaye(current + 1);
+            break;
+        case BottleKind_Hufasu:
+            stock.saveItemSum_Hufasu(current + 1);
+            break;
+        case BottleKind_Ximiannai:
+            stock.saveItemSum_Ximiannai(current + 1);
+            break;
+        default:
+            return;
+        }
+        _hud->setGoldTotalSum(stock.getCurrGold() - price);
     }
     refreshjindutiaoForItem();
 }

@@ -24,8 +24,6 @@ namespace
 {
 
 constexpr const char* layoutFile = "settingbox.csb";
-/// The dress given the first time the player opens the rating page.
-constexpr int rateGiftItem = 144;
 constexpr int congratulationZ = 10;
 constexpr float closeSeconds = 0.5f;
 constexpr float closedScale = 0.2f;
@@ -178,8 +176,8 @@ void SettingForm::onRateButtonClicked()
         return;
     // The dress and the note that it was given are stored together: a kill between them would give it twice.
     SaveBatch batch;
-    player().SetSubMenuItemStatusByID(rateGiftItem, true);
-    if (auto* congratulation = UIFactory::instance()->showCongratulationForm(rateGiftItem))
+    player().SetSubMenuItemStatusByID(subMenuIds::rateGift, true);
+    if (auto* congratulation = UIFactory::instance()->showCongratulationForm(subMenuIds::rateGift))
         if (Scene* running = director().runningScene())
             running->addChild(congratulation, congratulationZ);
     player().saveLuckyRate(true);

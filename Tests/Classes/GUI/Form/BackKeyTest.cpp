@@ -1,5 +1,7 @@
 #include "Classes/GUI/Form/Dialog/DialogBase.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
+#include "Classes/GUI/UIFactory.h"
 #include "Classes/StoredKeys.h"
 #include "Engine/Widget/Button.h"
 #include "Tests/GameSupport/FormTest.h"
@@ -121,6 +123,28 @@ TEST_F(BackKey, InTheHubClosesTheFirstOpenPopupInItsOrderOrGoesHome)
     EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
     back();
     EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Home);
+}
+
+// The hub holds its video offers itself, so the scene cannot remove them; the key closes the offer all the
+// same, one press for each thing open, and leaves the hub only once nothing is.
+TEST_F(BackKey, InTheHubClosesTheVideoOfferThatTheHubHolds)
+{
+    for (const int mode : {VideoForm::giftVideo, VideoForm::rateRequest})
+    {
+        SCOPED_TRACE(mode);
+        enter(ESceneID_Select);
+        PlainForm* hub = openForm(WINDOW_ID_SELECT, hearsKeys);
+        hub->addChild(UIFactory::instance()->showVideoForm(mode, 0), 10);
+        showMessageBoxID("Item4");
+        for (const char* expected : {"2 16", "2"})
+        {
+            back();
+            EXPECT_EQ(openForms(), expected);
+            EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Select);
+        }
+        back();
+        EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Home);
+    }
 }
 
 TEST_F(BackKey, InTheHubWaitsForRewardsAndForTheHubItself)

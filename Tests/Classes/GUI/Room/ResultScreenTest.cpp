@@ -157,6 +157,45 @@ TEST_F(ResultScreen, DoublesAfterTheVideoAndHearsTheNextOne)
     EXPECT_TRUE(player().GetVideoSubMenuItemStatusByID(159));
 }
 
+// A double whose video never reports back keeps the screen locked only while that video's cool-down runs;
+// then the single reward can be had, or the double tried again, and a late report pays nothing more.
+TEST_F(ResultScreen, ADoubleVideoThatNeverReportsBackUnlocksTheScreenAfterItsCooldown)
+{
+    useTools(1, 1, false);
+    room->ShowJiesuanForm();
+    ASSERT_EQ(room->getReward(), 14);
+    tap(WINDOW_ID_SPA, "Button_double");
+    ASSERT_EQ(room->getReward(), 28);
+    game->wait(60);
+    EXPECT_FALSE(room->findBelow<Button>("Button_get")->isTouchable());
+
+    game->wait(61);
+    EXPECT_EQ(room->getReward(), 14);
+    EXPECT_EQ(room->getCoinCount(), 14);
+    EXPECT_TRUE(room->findBelow<Button>("Button_get")->isTouchable());
+    EXPECT_TRUE(room->findBelow<Button>("Button_double")->isTouchable());
+    onRewardVideoFinished();
+    EXPECT_TRUE(room->findBelow("Button_get")->isVisible());
+    EXPECT_FALSE(room->findBelow("Button_con")->isVisible());
+    tap(WINDOW_ID_SPA, "Button_get");
+    game->wait(5);
+    EXPECT_EQ(player().getCurrGold(), startingGold + 14);
+}
+
+// A double whose video did report back is not undone when the cool-down ends before continue is pressed.
+TEST_F(ResultScreen, AReportedDoubleOutlastsItsCooldown)
+{
+    useTools(1, 1, false);
+    room->ShowJiesuanForm();
+    tap(WINDOW_ID_SPA, "Button_double");
+    onRewardVideoFinished();
+    game->wait(121);
+    EXPECT_EQ(room->getReward(), 28);
+    tap(WINDOW_ID_SPA, "Button_con");
+    game->wait(5);
+    EXPECT_EQ(player().getCurrGold(), startingGold + 28);
+}
+
 // Without a video the double says so and the single reward can still be had.
 TEST_F(ResultScreen, WithoutAVideoTheDoubleLeavesTheRewardAsItWas)
 {

@@ -71,6 +71,44 @@ TEST_F(RoomSwitch, LeavingTheSpaGivesHerOwnHairBackBeforeTheSpaGoes)
     EXPECT_THAT(sounds(), Contains("hi.ogg"));
 }
 
+// The spa's care that was skipped goes with the spa: she enters the make-up room without her spots, bags,
+// smudges or foam. The layers that show only the care given (shine, glitter) stay, as do the make-up's
+// targets.
+TEST_F(RoomSwitch, LeavingTheSpaTakesItsUnfinishedCareOffHer)
+{
+    enterRoom();
+    const auto spaTargets = [this] {
+        std::vector<const Monster*> left;
+        for (engine::Node* panel : {girl()->getUpperPanel(), girl()->getLowerPanel()})
+            for (const Ptr<Node>& child : panel->children())
+                if (auto* target = dynamic_cast<MonsterBase*>(child.get());
+                    target && target->getMonster()->getMSceneID() == EGameRoom_Spa)
+                    left.push_back(target->getMonster());
+        return left;
+    };
+    const auto count = [&](EGameMonsterType kind) {
+        return std::ranges::count_if(spaTargets(),
+                                     [kind](const Monster* m) { return m->getMType() == kind; });
+    };
+    ASSERT_GT(count(EGameMonsterType_Pimple), 0);
+    ASSERT_GT(count(EGameMonsterType_EyeBag), 0);
+    // Foam on her hair, as a lathered page left behind would leave it.
+    for (MonsterBase* foam : spa()->getItem(EGameItemType_Xifaye)->getMonsterWidgets())
+        foam->RefreshMonster(true);
+
+    moveTo(EGameRoom_Makeup);
+    for (const EGameMonsterType skipped :
+         {EGameMonsterType_Pimple, EGameMonsterType_EyeBag, EGameMonsterType_HairFoam})
+        EXPECT_EQ(count(skipped), 0) << int(skipped);
+    const std::vector<const Monster*> left = spaTargets();
+    EXPECT_FALSE(left.empty());
+    for (const Monster* kept : left)
+        EXPECT_EQ(kept->getGraphicsBoardMode(), EGraphicsBoardMode_Color) << kept->getMID();
+    EXPECT_THAT(makeup()->getItem(28)->getMonsterWidgets(), Not(IsEmpty()));
+    for (MonsterBase* lips : makeup()->getItem(28)->getMonsterWidgets())
+        EXPECT_NE(lips->parent(), nullptr);
+}
+
 // Make-up, dress-up and make-up again: the two screens are made once each and kept, so the girl wears one
 // set of targets of each room, and each screen keeps its own bar.
 TEST_F(RoomSwitch, TheMakeupAndDressRoomsAreMadeOnceAndKeptBehindEachOther)
@@ -164,8 +202,8 @@ TEST_F(RoomSwitch, TheStudioEndsTheMakeupAndDressRoomsAndOpensOnItsBackgrounds)
     EXPECT_EQ(targetsOnGirl(), targetsBefore);
 }
 
-// A finished room that she comes back to is a whole new go: new tools with targets, no result screen, and
-// finishing it again shows a new one that pays for the new go.
+// A finished room that she comes back to is a whole new go: new tools with targets, no result screen, no
+// mini-games button until its own result, and finishing it again shows a new one that pays for the new go.
 TEST_F(RoomSwitch, ComingBackToAFinishedRoomStartsAWholeNewGo)
 {
     for (const EGameRoom finished : {EGameRoom_Makeup, EGameRoom_Dress})
@@ -179,6 +217,7 @@ TEST_F(RoomSwitch, ComingBackToAFinishedRoomStartsAWholeNewGo)
         ASSERT_NE(oldTool.lock(), nullptr);
         finish();
         ASSERT_NE(form->getResultScreen(), nullptr);
+        EXPECT_TRUE(buttonShown(form, "Button_game"));
 
         moveTo(other);
         player().setItemUse(firstTool, EItemUseType_None);
@@ -194,10 +233,14 @@ TEST_F(RoomSwitch, ComingBackToAFinishedRoomStartsAWholeNewGo)
         ASSERT_NE(newTool, nullptr);
         EXPECT_NE(newTool, oldTool.lock().get());
         EXPECT_THAT(newTool->getMonsterWidgets(), Not(IsEmpty()));
+        EXPECT_FALSE(buttonShown(form, "Button_game"));
 
         player().setItemUse(firstTool, EItemUseType_Used);
         finish();
         ASSERT_NE(form->getResultScreen(), nullptr);
+        game->tap(form->findBelow<Node>("Button_get")->worldPosition());
+        game->wait(3);
+        EXPECT_TRUE(buttonShown(form, "Button_game"));
         EXPECT_EQ(form->getReward(), player().getItemList()->getItemByID(firstTool)->getCoin_DNC());
         kill();
     }
