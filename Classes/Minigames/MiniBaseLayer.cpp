@@ -78,10 +78,13 @@ void MiniBaseLayer::delayShowNode(Node* node, float delaySeconds, MINI_FORM_SHOW
     if (!node)
         return;
     const float step = stepSeconds(speed);
+    // A panel is loaded afresh for each showing, so the scale it has is the one its layout gives it: the pop
+    // swells past it and settles on it.
+    const Vec2 rest = node->scale();
     node->stopAllActions();
     node->setScale(0);
-    node->run(sequence(delay(delaySeconds), scaleTo(step, popOvershoot), scaleTo(step, popUndershoot),
-                       scaleTo(step, 1)));
+    node->run(sequence(delay(delaySeconds), scaleTo(step, rest * popOvershoot),
+                       scaleTo(step, rest * popUndershoot), scaleTo(step, rest)));
 }
 
 void MiniBaseLayer::pauseMiniGame()

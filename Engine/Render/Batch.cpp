@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace engine
 {
@@ -74,16 +75,27 @@ Batch::~Batch()
 
 bool Batch::isShrunk(const Quad& quad, const Texture& texture, float pixelsPerUnit)
 {
-    // Down to about half its size a picture looks crisper without mipmaps than with them.
+    // Down to about half its size a picture looks crisper without mipmaps than with them. A mipmap is chosen
+    // by the more shrunk axis and so blurs the other one too: a card squashed along one axis alone keeps its
+    // texels until that axis is so shrunk that it would shimmer.
     constexpr float mipmapsBelowScale = 0.55f;
+    constexpr float mipmapsBelowOneAxisScale = 0.3f;
 
     const Vec2 texels(texture.pixelWidth(), texture.pixelHeight());
-    const auto shrunkTowards = [&](const Vertex& corner) {
+    // The squared scale along the edge from the first corner to `corner`; a texture edge of no length is
+    // never shrunk.
+    const auto squaredScaleTowards = [&](const Vertex& corner) {
         const Vec2 onScreen = (corner.position - quad[0].position) * pixelsPerUnit;
-        const Vec2 inTexture = (corner.texCoord - quad[0].texCoord) * texels * mipmapsBelowScale;
-        return glm::dot(onScreen, onScreen) < glm::dot(inTexture, inTexture);
+        const Vec2 inTexture = (corner.texCoord - quad[0].texCoord) * texels;
+        const float squaredTexels = glm::dot(inTexture, inTexture);
+        return squaredTexels > 0 ? glm::dot(onScreen, onScreen) / squaredTexels
+                                 : std::numeric_limits<float>::infinity();
     };
-    return shrunkTowards(quad[1]) || shrunkTowards(quad[2]);
+    const float across = squaredScaleTowards(quad[1]);
+    const float up = squaredScaleTowards(quad[2]);
+    const auto below = [](float squared, float scale) { return squared < scale * scale; };
+    return (below(across, mipmapsBelowScale) && below(up, mipmapsBelowScale)) ||
+           below(across, mipmapsBelowOneAxisScale) || below(up, mipmapsBelowOneAxisScale);
 }
 
 bool Batch::Run::overlaps(const Rect& box) const

@@ -26,7 +26,8 @@ public:
     bool isEmpty() const { return _runs.empty(); }
     /// Whether the next quad might need a run of its own that there is no room for.
     bool isFull() const { return _runs.size() >= mostRuns; }
-    /// Whether a quad shows its texture at so much less than its size that it is drawn from mipmaps.
+    /// Whether a quad shows its texture at so much less than its size that it is drawn from mipmaps: below
+    /// about half along both axes, or below about a third along either.
     /// `pixelsPerUnit` is the density of the target.
     static bool isShrunk(const Quad& quad, const Texture& texture, float pixelsPerUnit);
 

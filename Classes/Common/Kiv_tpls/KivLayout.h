@@ -20,9 +20,11 @@ inline constexpr float KIV_ROLE_SCALE_SPA = 0.95f;
 /// The girl at the far end of the studio's zoom.
 inline constexpr engine::Vec2 KIV_ROLE_VECDRESSPOSFAR{320, 730};
 inline constexpr float KIV_ROLE_SCALE_DRESSFAR = 0.25f;
-/// The girl as the dress-up room opens, and once she has come near.
-inline constexpr engine::Vec2 KIV_ROLE_VECDRESSPOSFARIN{320, 730};
-inline constexpr float KIV_ROLE_SCALE_DRESSFARIN = 0.25f;
+/// The girl as the dress-up room opens, and once she has come near. Seen far she stands a little lower and
+/// smaller than at the studio's far end, so that a tiara on her head clears the HUD's buttons on a screen of
+/// the authored height, and her feet the centred tool of the carousel.
+inline constexpr engine::Vec2 KIV_ROLE_VECDRESSPOSFARIN{320, 708};
+inline constexpr float KIV_ROLE_SCALE_DRESSFARIN = 0.23f;
 inline constexpr engine::Vec2 KIV_ROLE_VECDRESSPOSNEAR{320, 300};
 inline constexpr float KIV_ROLE_SCALE_DRESSNEAR = 0.7f;
 /// The girl on a magazine cover.

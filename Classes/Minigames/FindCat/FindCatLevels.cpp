@@ -32,7 +32,9 @@ std::array<_CatLevelData, 30> levelsFromRuns()
     return levels;
 }
 
-const CatSlots twoBoxes{{{{0.25f, 0.4f}, {0.75f, 0.4f}}}, 1.0f};
+// Two boxes stand a little in from the quarters: the cat hops into hers from its right, and at the quarter
+// she would start partly off a narrow screen.
+const CatSlots twoBoxes{{{{0.296875f, 0.4f}, {0.703125f, 0.4f}}}, 1.0f};
 const CatSlots threeBoxes{{{{0.25f, 0.2f}, {0.75f, 0.2f}, {0.5f, 0.6f}}}, 0.9f};
 const CatSlots fourBoxes{{{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.6f}, {0.8f, 0.6f}}}, 0.8f};
 

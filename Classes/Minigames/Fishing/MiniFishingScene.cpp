@@ -17,6 +17,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 using namespace engine;
 using namespace fishing;
 
@@ -33,6 +36,10 @@ constexpr float waveSeconds = 2.0f;
 constexpr int bubbleCapacity = 500;
 // The sky reaches this far down behind the top of the sea.
 constexpr float skyOverlap = 40;
+// The clouds hang under the bar where the sky is as tall as its picture; where it is stretched taller, each
+// drifts down by its share of the extra height, so that the sky between the bar and the sea is not left
+// empty. The sun keeps to the bar.
+constexpr std::pair<const char*, float> cloudDrifts[] = {{"Image_Cloud_1", 0.45f}, {"Image_Cloud_2", 0.85f}};
 // The rope is stretched along its middle; black, and drawn pixel for pixel so that it stays a fine line.
 const Rect ropeMiddle(1, 0, 6, 2);
 constexpr float swingSeconds = 2.5f;
@@ -89,9 +96,15 @@ void MiniFishingScene::createUI()
     sea->setScaleX(window.width / sea->size().width);
     const float seaHeight = sea->size().height;
     Node* sky = root->below("Image_Sky");
-    sky->setScale(
-        {window.width / sky->size().width, (window.height - seaHeight + skyOverlap) / sky->size().height});
+    const float skyHeight = window.height - seaHeight + skyOverlap;
+    sky->setScale({window.width / sky->size().width, skyHeight / sky->size().height});
     sky->setY(window.height);
+    const float extraSky = std::max(0.0f, skyHeight - sky->size().height);
+    for (const auto& [name, share] : cloudDrifts)
+    {
+        Node* cloud = root->below(name);
+        cloud->setY(cloud->position().y - extraSky * share);
+    }
 
     _boat = engine::create<Sprite>(spriteFrame(boatFrame));
     _boat->setAnchor({0, 0});

@@ -132,8 +132,8 @@ TEST_F(FindCat, TheCatHidesTheBoxesSwapAndAPickOfHerPaysTheLevelsStars)
 
     // Two boxes on the rug, one of them hers, each showing which it is.
     ASSERT_EQ(cat->boxes().size(), 2u);
-    EXPECT_EQ(cat->boxes()[0]->position(), Vec2(160, 384));
-    EXPECT_EQ(cat->boxes()[1]->position(), Vec2(480, 384));
+    EXPECT_EQ(cat->boxes()[0]->position(), Vec2(190, 384));
+    EXPECT_EQ(cat->boxes()[1]->position(), Vec2(450, 384));
     Box* her = cat->cat();
     Box* other = cat->emptyBox();
     ASSERT_TRUE(her && other);

@@ -3,7 +3,11 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Widget/AtlasLabel.h"
+#include "Engine/Widget/Layout.h"
 #include "Tests/GameSupport/MiniGameTest.h"
+
+#include <functional>
+#include <vector>
 
 using namespace engine;
 using namespace testing;
@@ -176,6 +180,35 @@ TEST_F(MiniBase, BelowTheTargetTheGameOverPanelSaysTryAgainAndLeadsToTheList)
     game->step();
     EXPECT_EQ(TestMiniGame::alive, 1);
     EXPECT_NE(dynamic_cast<TestMiniGame*>(director().runningScene()->children().front().get()), nullptr);
+}
+
+// Each part that pops in settles at the size its layout gives it, not at the picture's own.
+TEST_F(MiniBase, PanelsPopTheirPartsInToTheSizesOfTheirLayouts)
+{
+    const struct
+    {
+        std::function<void()> open;
+        const char* layout;
+        std::vector<const char*> parts;
+    } panels[] = {
+        {[&] { testGame->showPausePanel(); },
+         "Minigames/Mini_Game_Pause.json",
+         {"Img_Title", "Button_Restart", "Button_Quit"}},
+        {[&] { testGame->showGameOverPanel(); },
+         "Minigames/Mini_Game_GameOver.json",
+         {"Img_Fail_Title", "Img_Bonus", "Label_Ticket_2", "Label_Ticket_3", "Button_Retry", "Button_Quit"}},
+    };
+    for (const auto& panel : panels)
+    {
+        SCOPED_TRACE(panel.layout);
+        panel.open();
+        game->wait(2);
+        const Ptr<Node> fresh(loadLayout(panel.layout));
+        for (const char* part : panel.parts)
+            EXPECT_EQ(find(part)->scale(), fresh->below(part)->scale()) << part;
+        // The pause panel goes, so that its way out is not taken for the game-over panel's.
+        game->press(Key::Back);
+    }
 }
 
 TEST_F(MiniBase, AnyKeyAtAnyMomentNeverMutesTheSoundNorPaysTwice)

@@ -25,10 +25,7 @@ const std::vector<KnownAbsence> knownAbsences{
     {"text.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
     {"res/Config/Store.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
     {"res/Config/Level.json", "its getter is kept for the configuration centre's set, and nothing calls it"},
-    // The spa's consumables: no control reaches their refill, so the bottles show as the layout has them.
-    {"res/spa/spa_daoju_xifa_0", "a bottle's stock picture, shown only by the refill that nothing reaches"},
-    {"res/spa/spa_daoju_huafa_0", "a bottle's stock picture, shown only by the refill that nothing reaches"},
-    {"res/spa/spa_daoju_ximian_0", "a bottle's stock picture, shown only by the refill that nothing reaches"},
+    // The spa's consumables show their stock as pictures; the bottles have no level bar.
     {"LoadingBar_1", "a bottle's level, looked for only by the refill that nothing reaches"},
 };
 

@@ -1,3 +1,6 @@
+#include "Engine/Render/Batch.h"
+
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Sprite.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -41,6 +44,30 @@ TEST_F(BatchTest, AQuadNeverJumpsOverOneThatItOverlaps)
             ->setPosition({10 + i * 3, 150});
     add<Sprite>(first)->setPosition({100, 150});
     EXPECT_EQ(pixelAt(100, 150), red);
+}
+
+TEST_F(BatchTest, MipmapsAreChosenWhenBothAxesOrOneFarAreShrunk)
+{
+    // A card squashed along one axis would otherwise blur along the other too.
+    const auto texture = make<Texture>(Bitmap(200, 100, red));
+    const auto quadAt = [](Vec2 scale, float turned) {
+        const Vec2 across = Vec2(std::cos(turned), std::sin(turned)) * 200.0f * scale.x;
+        const Vec2 up = Vec2(-std::sin(turned), std::cos(turned)) * 100.0f * scale.y;
+        return Quad{Vertex{{}, {0, 1}, white}, Vertex{across, {1, 1}, white}, Vertex{up, {0, 0}, white},
+                    Vertex{across + up, {1, 0}, white}};
+    };
+    const std::tuple<Vec2, bool> cases[] = {
+        {{1, 1}, false},    {{0.6f, 0.6f}, false}, {{0.5f, 0.5f}, true}, {{0.5f, 1}, false},
+        {{1, 0.4f}, false}, {{0.25f, 1}, true},    {{1, 0.2f}, true},    {{0, 1}, true},
+    };
+    for (const auto& [scale, shrunk] : cases)
+    {
+        for (const float turned : {0.0f, 0.7f})
+            EXPECT_EQ(Batch::isShrunk(quadAt(scale, turned), *texture, 1), shrunk)
+                << scale.x << " x " << scale.y << " turned " << turned;
+    }
+    // The density of the target counts: at two pixels a unit, half the size is the picture's own.
+    EXPECT_FALSE(Batch::isShrunk(quadAt({0.5f, 0.5f}, 0), *texture, 2));
 }
 
 } // namespace tests

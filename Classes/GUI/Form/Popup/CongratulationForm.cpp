@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/House/HouseForm.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/VideoForm.h"
@@ -21,6 +22,8 @@
 #include "Engine/Widget/Layout.h"
 #include "Engine/Widget/Panel.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace
@@ -37,7 +40,8 @@ constexpr const char* sparkleEvent = "effect_paopao_01";
 constexpr int sparklesZ = 3;
 constexpr int videoOfferZ = 10;
 
-/// How large each kind of picture is shown: house icons are drawn large, item icons small.
+/// How large each kind of picture is shown: house icons are drawn large, item icons small. Every house is
+/// shown as small as the first two, so that the grandest one, bought last, fits the burst as well.
 float pictureScale(int id)
 {
     switch (id)
@@ -47,11 +51,8 @@ float pictureScale(int id)
     case CongratulationForm::giftBox:
     case subMenuIds::socialGiftPicture:
         return 1.0f;
-    case subMenuIds::newHouse:
-    case subMenuIds::firstBoughtHouse:
-        return 0.5f;
     default:
-        return 1.8f;
+        return std::ranges::count(HouseForm::houseIds, id) > 0 ? 0.5f : 1.8f;
     }
 }
 

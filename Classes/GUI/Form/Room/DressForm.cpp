@@ -386,14 +386,28 @@ void DressForm::showCurrentTool()
     for (int k = 0; k < toolCount; ++k)
         if (Node* picture = pictureOf(k))
         {
-            const int distance = std::abs(layoutFor(_currentPage, k).x - carousel[placesLeftOfCentre].x);
+            const Slot slot = layoutFor(_currentPage, k);
+            const int distance = std::abs(slot.x - carousel[placesLeftOfCentre].x);
             picture->setZOrder(distance == 0              ? centredZOrder
                                : distance <= placeSpacing ? neighbourZOrder
                                                           : outerZOrder);
+            showWhileOnBar(*picture, slot);
         }
     const Item* record = player().getItemList()->getItemByID(id);
     if (record && record->getIsMultiple() == 1)
         RefreshSubMenu(std::vector<int>(record->getIconResID()));
+}
+
+// The places beyond the bar's right end wait out of sight: a screen wider than the bar would show them. A
+// picture that slides off is hidden once it has gone, one that slides on is shown as it starts.
+void DressForm::showWhileOnBar(Node& picture, const Slot& slot)
+{
+    if (slot.x < barWidth)
+        picture.setVisible(true);
+    else if (picture.hasActions())
+        picture.run(sequence(delay(slideTime), hide()));
+    else
+        picture.setVisible(false);
 }
 
 // ---- Finishing

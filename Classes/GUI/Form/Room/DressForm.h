@@ -95,6 +95,7 @@ private:
     void afterMove();
     /// The centred tool becomes the current one, in front, with its choices in the sub-menu.
     void showCurrentTool();
+    static void showWhileOnBar(engine::Node& picture, const Slot& slot);
     void lockTouches();
     /// The tool's picture in the tool bar, found by its tag.
     engine::Node* pictureOf(int place) const;

@@ -81,8 +81,12 @@ bool GameScene::init()
     _gameForm = nullptr;
     _background = nullptr;
     EGameRoom room = visit.getCurrRoomType();
+    // A room that is none of the four is the spa, for the switches that ask which room she is leaving too.
     if (room < EGameRoom_Spa || room > EGameRoom_Camera)
+    {
         room = EGameRoom_Spa;
+        visit.setCurrRoomType(room);
+    }
     // Another room's screen is tried before anything else: one that cannot open yet gives the spa, so that
     // the girl is never left without a screen and its way home.
     const Ptr<GameForm> otherRoom(room == EGameRoom_Spa ? nullptr : makeRoomForm(room));

@@ -69,6 +69,9 @@ TEST_F(Congratulation, ShowsEachKindOfPicture)
         {600, "res/common/common_button_baoxiang.png", 1},
         {196, "res/items/icon_196.png", 1},
         {144, "res/clothes/clothes_icon_144.png", 1.8f},
+        // Every house at the same small scale: the grandest would not fit the burst at an item's.
+        {165, "res/house/icon_house_165.png", 0.5f},
+        {169, "res/house/icon_house_169.png", 0.5f},
     };
     for (const auto& shown : cases)
     {

@@ -98,11 +98,14 @@ TEST_F(PlayScene, ARoomThatIsNoneOfTheFourOrCannotOpenYetBuildsTheSpa)
         ASSERT_NE(spa(), nullptr) << room;
         EXPECT_NE(spa()->getMenuControl(), nullptr) << room;
         EXPECT_EQ(background()->getRoomPanel()->name(), "Panel_Spa") << room;
-        if (room == EGameRoom_Makeup)
-        {
-            EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Spa);
-        }
+        EXPECT_EQ(player().getCurrRoomType(), EGameRoom_Spa) << room;
         squatter = nullptr;
+        // She leaves it as she leaves the spa: its screen goes, and her own hair comes back.
+        listenTo({"UPDATE_HAIR"});
+        playSceneHooks().changeRoom(EGameRoom_Makeup);
+        game->step();
+        EXPECT_EQ(spa(), nullptr) << room;
+        EXPECT_THAT(takeHeard(), ElementsAre("UPDATE_HAIR")) << room;
         kill();
     }
 }

@@ -203,3 +203,49 @@ TEST_F(SpaPages, LeavingTheRoomInTheMiddleOfAStrokeLeavesNoSoundLooping)
     game->step(2);
     EXPECT_THAT(game->sounds().loops(), IsEmpty());
 }
+
+// The refills, which no button reaches yet: one unit at a time up to a full bottle, each paid for and saved
+// in one change with its coins; too few coins ask for the store and change nothing. The bottle shows the
+// stock.
+TEST_F(SpaPages, ARefillBuysOneUnitWithinTheCoinsAndSavesBothAtOnce)
+{
+    const int price = player().getCommonDataList()->getCommonDataByID(ECommonDataID_Xifaye)->getPrice();
+    const struct
+    {
+        int gold, stock;
+        int goldAfter, stockAfter;
+        bool asksForStore;
+    } cases[] = {
+        {300, 2, 300 - price, 3, false},
+        {300, 5, 300, 5, false},
+        {price - 1, 2, price - 1, 2, true},
+    };
+    for (const auto& refill : cases)
+    {
+        SCOPED_TRACE(refill.gold * 10 + refill.stock);
+        spa()->getMenuControl()->setGoldTotalSum(refill.gold);
+        player().saveItemSum_Xifaye(refill.stock);
+        takeFlushes();
+        spa()->onBuyGeneralFunc(1, price, refill.stock);
+        EXPECT_EQ(player().getCurrGold(), refill.goldAfter);
+        EXPECT_EQ(player().getCurrXifaye(), refill.stockAfter);
+        EXPECT_EQ(find(WINDOW_ID_DIALOG) != nullptr, refill.asksForStore);
+        if (refill.stockAfter != refill.stock)
+        {
+            const std::vector<StoredValues> flushes = takeFlushes();
+            ASSERT_EQ(flushes.size(), 1u);
+            EXPECT_TRUE(flushes[0].contains("XifayeSum") && flushes[0].contains("TotalGoldSum"));
+        }
+        if (Form* box = find(WINDOW_ID_DIALOG))
+            box->removeFromParent();
+    }
+
+    Image* bottle = spa()->getToolBarPanel()->findChild<Image>("Image_xifa_yeti");
+    ASSERT_NE(bottle, nullptr);
+    player().saveItemSum_Xifaye(0);
+    spa()->refreshjindutiaoForItem();
+    EXPECT_FALSE(bottle->isVisible());
+    player().saveItemSum_Xifaye(4);
+    spa()->refreshjindutiaoForItem();
+    EXPECT_TRUE(bottle->isVisible());
+}
