@@ -18,7 +18,7 @@ constexpr int lastDay = 8;
 
 void runDailyBlock(std::time_t now)
 {
-    const int days = store().getInt(keys::daysCounted);
+    const int days = readIntWithin(keys::daysCounted, 0, 0, lastDay);
     if (days >= lastDay || kiv::KivLayout::isSameDay(now, readTime(keys::lastCountedDay)))
         return;
 
@@ -35,5 +35,10 @@ void runDailyBlock(std::time_t now)
 
 void spendStoreVideo()
 {
-    saveInt(keys::storeVideosLeft, std::max(store().getInt(keys::storeVideosLeft), 1) - 1);
+    saveInt(keys::storeVideosLeft, std::max(storeVideosLeft(), 1) - 1);
+}
+
+int storeVideosLeft()
+{
+    return readIntWithin(keys::storeVideosLeft, 0, 0, storeVideosPerDay);
 }

@@ -9,5 +9,7 @@ inline constexpr int storeVideosPerDay = 10;
 /// back. After the eighth such day it does nothing any more.
 void runDailyBlock(std::time_t now);
 
+/// The rewarded videos that the store can still offer today.
+int storeVideosLeft();
 /// Takes one from the store's videos, if any are left.
 void spendStoreVideo();

@@ -3,6 +3,8 @@
 #include "Classes/Platform/Save.h"
 #include "Classes/StoredKeys.h"
 
+#include <climits>
+
 using namespace engine;
 
 namespace
@@ -10,7 +12,7 @@ namespace
 
 int owedGold()
 {
-    return std::max(store().getInt(keys::owedGold), 0);
+    return readIntWithin(keys::owedGold, 0, 0, INT_MAX);
 }
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "Classes/Platform/Save.h"
 #include "Classes/StoredKeys.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+
 using namespace engine;
 
 namespace
@@ -15,8 +20,8 @@ constexpr int lastLuckyPrize = 64;
 
 int Player::readCount(std::string_view key, ECommonDataID start) const
 {
-    if (const int stored = store().getInt(key, neverSaved); stored != neverSaved)
-        return std::max(stored, 0);
+    if (store().getInt(key, neverSaved) != neverSaved)
+        return readIntWithin(key, neverSaved, 0, INT_MAX);
     const CommonData* record = _commonData->getCommonDataByID(start);
     return record ? record->getDefaultValue() : neverSaved;
 }
@@ -49,6 +54,11 @@ void Player::saveItemSum_Ximiannai(int count)
 void Player::readCurrHouseID()
 {
     _house = store().getInt(keys::house, subMenuIds::none);
+    if (_house != subMenuIds::none && !std::ranges::count(subMenuIds::houses, _house))
+    {
+        store().report(keys::house, fmt::format("holds {}, which is no house; it reads as none", _house));
+        _house = subMenuIds::none;
+    }
 }
 
 void Player::saveCurrHouseID(int id)
@@ -102,7 +112,10 @@ bool Player::GetVideoSubMenuItemStatusByID(int id) const
 int Player::readroleid() const
 {
     const int girl = store().getInt(keys::girl, EGameRole_Girl1);
-    return girl >= EGameRole_Girl1 && girl <= EGameRole_Girl3 ? girl : EGameRole_Girl1;
+    if (girl >= EGameRole_Girl1 && girl <= EGameRole_Girl3)
+        return girl;
+    store().report(keys::girl, fmt::format("holds {}, which is no girl; it reads as the first", girl));
+    return EGameRole_Girl1;
 }
 
 void Player::saveroleid(int role)
@@ -137,7 +150,7 @@ void Player::saveLuckyALLID()
 
 int Player::readSignInDays() const
 {
-    return std::clamp(store().getInt(keys::signInDays), 0, signInCalendarDays);
+    return readIntWithin(keys::signInDays, 0, 0, signInCalendarDays);
 }
 
 void Player::saveSignInDays(int days)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The `ItemSubMenu` entries that the code names.
 namespace subMenuIds
 {
@@ -20,6 +22,8 @@ inline constexpr int rateGift = 144;
 inline constexpr int firstHouse = 163;
 inline constexpr int newHouse = 164;
 inline constexpr int firstBoughtHouse = 165;
+/// Every house, from the first to the grandest.
+inline constexpr std::array<int, 4> houses{firstHouse, newHouse, firstBoughtHouse, 169};
 
 /// What the girl wishes for first in the spa, the make-up and the dress-up room: free choices, so that the
 /// first visits show how a wish is met.

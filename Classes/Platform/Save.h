@@ -23,6 +23,10 @@ void saveBool(std::string_view key, bool value);
 void saveInt(std::string_view key, int value);
 void saveFloat(std::string_view key, float value);
 
+/// A stored integer that the game only writes from `low` to `high`, or `fallback` when it is absent. One
+/// outside, which only a damaged or tampered save can hold, is reported and reads as the nearer bound.
+int readIntWithin(std::string_view key, int fallback, int low, int high);
+
 /// A calendar time, kept in an int in a way that lasts beyond 2038. An absent one reads as 0.
 void saveTime(std::string_view key, std::time_t time);
 std::time_t readTime(std::string_view key);

@@ -19,9 +19,14 @@ T Store::get(std::string_view key, T fallback) const
         return fallback;
     if (const T* typed = std::get_if<T>(&*value))
         return *typed;
-    if (_reported.emplace(key).second)
-        logError("the stored key \"{}\" holds a value of the wrong type", key);
+    report(key, "holds a value of the wrong type");
     return fallback;
+}
+
+void Store::report(std::string_view key, std::string_view problem) const
+{
+    if (_reported.emplace(key).second)
+        logError("the stored key \"{}\" {}", key, problem);
 }
 
 bool Store::getBool(std::string_view key, bool fallback) const

@@ -40,6 +40,9 @@ public:
     float getFloat(std::string_view key, float fallback = 0) const;
     /// The value of a key, whatever its type.
     std::optional<StoredValue> find(std::string_view key) const;
+    /// Logs, as an error, that the value of a key cannot be used as it stands: "the stored key "KEY" "
+    /// followed by `problem`. Each key is reported once a run.
+    void report(std::string_view key, std::string_view problem) const;
 
     void setBool(std::string_view key, bool value) { set(key, value); }
     void setInt(std::string_view key, int value) { set(key, value); }

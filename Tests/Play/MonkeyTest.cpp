@@ -1,13 +1,15 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Mask/UIMask.h"
 #include "Classes/GUI/UIManager.h"
-#include "Classes/SceneManager.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Scene/Walk.h"
 #include "Tools/Robot/Script/Robot.h"
 #include "Tools/Robot/Script/Sight.h"
+#include "Tools/Robot/Script/WayHome.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace tests
@@ -19,17 +21,6 @@ using namespace engine;
 namespace
 {
 
-ESceneID currentScene()
-{
-    return SceneManager::instance()->getCurrSceneID();
-}
-
-// The loading screen leads on to the play scene, which the game cannot build yet: a run ends there.
-bool leftForThePlayScene()
-{
-    return UIManager::instance()->findForm(WINDOW_ID_LOADING) || currentScene() == ESceneID_Game;
-}
-
 int masksLeft()
 {
     Node* const scene = director().runningScene();
@@ -38,79 +29,10 @@ int masksLeft()
         std::ranges::count_if(nodes, [](Node* node) { return dynamic_cast<UIMask*>(node) != nullptr; }));
 }
 
-bool inSight(const std::string& name)
-{
-    try
-    {
-        findInSight(name);
-        return true;
-    }
-    catch (const ScriptError&)
-    {
-        return false;
-    }
-}
-
 std::string whatIsShown(Robot& robot)
 {
     return "scene " + robot.play("print scene") + ", forms " + robot.play("print forms") + "\n" +
            robot.play("print tree");
-}
-
-// Out of the mini-games as a child would: a game is paused and quit, the loading screen is waited out, the
-// preview goes back by the key and the list is closed. Answers whether it found one of them.
-bool leaveMiniGames(Robot& robot)
-{
-    if (inSight("Image_Loading"))
-        robot.play("wait 2");
-    else if (inSight("Button_Start"))
-        robot.play("back\nwait 1");
-    else if (inSight("Button_Quit"))
-        robot.play("tap Button_Quit\nwait 1");
-    else if (inSight("Button_Pause"))
-        robot.play("tap Button_Pause\nwait 1.5");
-    else if (inSight("Button_Close"))
-        robot.play("tap Button_Close\nwait 2");
-    else
-        return false;
-    return true;
-}
-
-// As a player would: what is open is closed by its own buttons, and the hub is left by the settings of its
-// bar, which ask whether to go home.
-bool walkToTheTitle(Robot& robot)
-{
-    for (int step = 0; step < 16; ++step)
-    {
-        if (currentScene() == ESceneID_Home)
-            return true;
-        if (currentScene() == ESceneID_Logo)
-        {
-            robot.play("wait 4");
-            continue;
-        }
-        std::string target;
-        if (UIManager::instance()->findForm(WINDOW_ID_SETTING))
-            target = UIManager::instance()->findForm(WINDOW_ID_DIALOG) ? "Button_yes" : "Button_home";
-        else
-        {
-            for (const char* closer :
-                 {"Button_ok", "Button_no", "Image_close", "Button_close", "Button_setting"})
-            {
-                if (inSight(closer))
-                {
-                    target = closer;
-                    break;
-                }
-            }
-        }
-        if (target.empty() && leaveMiniGames(robot))
-            continue;
-        if (target.empty() || !inSight(target))
-            return false;
-        robot.play("tap " + target + "\nwait 2");
-    }
-    return currentScene() == ESceneID_Home;
 }
 
 struct Outing
@@ -130,10 +52,12 @@ void PrintTo(const Outing& outing, std::ostream* out)
     *out << outing.name << " with seed " << outing.seed;
 }
 
-constexpr int acts = 400;
+constexpr int acts = 1000;
 constexpr int quietEvery = 20;
 constexpr const char* title = "wait 4";
 constexpr const char* calendar = "wait 4\ntap Panel_star\nwait 2";
+constexpr const char* roomOfAPlayerOfSomeWeeks =
+    "wait 4\ntap Panel_star\nwait 4\ntap Image_house3\nwait 8\ntap Image_makeup\nwait 6";
 constexpr const char* hubQuestion =
     "wait 4\ntap Panel_star\nwait 2\ntap Image_close\nwait 2\ntap Image_close\n"
     "wait 2\ntap Button_setting\nwait 1\ntap Button_home\nwait 0.2";
@@ -161,6 +85,60 @@ public:
     int total = 0;
 };
 
+// A player of a few weeks, as the game itself would have saved her: every day signed in and both chests
+// taken, every room open and shown opening, the free house and two bought ones, the gifts given, clothes
+// bought, achievements on their way and some claimed, and coins to spend.
+StoredValues playerOfSomeWeeks()
+{
+    StoredValues save{
+        {"TotalGoldSum", 48'650},
+        {"XifayeSum", 2},
+        {"HufasuSum", 0},
+        {"XimiannaiSum", 5},
+        {"TIME_DAY", 8},
+        {"TIME_JILU", int(parseDate("2027-02-20T18:00"))},
+        {"UNVIDEO_NUM", 3},
+        {"SigninDays", 7},
+        {"SigninDate", int(parseDate("2027-02-07T09:30"))},
+        {"IsGetSigninDays1", true},
+        {"IsGetSigninDays2", true},
+        {"role_id", 2},
+        {"MakeupLock", true},
+        {"DressLock", true},
+        {"CameraLock", true},
+        {"Achievement", false},
+        {"MakeupAction", true},
+        {"DressAction", true},
+        {"CameraAction", true},
+        {"NEWHOUSE_DONG", true},
+        {"XIANSHIlucky", true},
+        {"CurrHouseID", 165},
+        {"SHOW_TIP", false},
+        {"FACEBOOK_GIFT", true},
+        {"LUCKY_RATE", true},
+        {"IsIgnoreRate", true},
+        {"IsShowTiaojiaoAni", true},
+        {"luckyOne", true},
+        {"Achievement1", 8},
+        {"Achievement2", 2},
+        {"Achievement3", 2},
+        {"Achievement4", 2},
+        {"Achievement6", 11},
+        {"Achievement7", 6},
+        {"Achievement8", 4},
+        {"Achievement9", 9},
+    };
+    for (const int entry :
+         {96, 115, 123, 133, 141, 144, 152, 163, 164, 165, 179, 185, 195, 2, 7, 25, 48, 106, 125})
+        save.emplace(fmt::format("SubmenuItem{}", entry), true);
+    for (const int achievement : {1, 2, 3, 5, 8})
+    {
+        save.emplace(fmt::format("Achievement_stute{}", achievement), 1);
+        save.emplace(fmt::format("Achievement_show{}", achievement), 1);
+    }
+    return save;
+}
+
 } // namespace
 
 class Monkey : public testing::TestWithParam<Outing>
@@ -182,7 +160,7 @@ TEST_P(Monkey, LeavesNoMaskNorDeadScreenAndPaysEachCoinOnce)
     const int coinsBefore = player().getCurrGold() - coinsPaidOnce(store);
     const HubWinnings won;
 
-    for (int act = 1; act <= acts && !leftForThePlayScene(); ++act)
+    for (int act = 1; act <= acts; ++act)
     {
         robot.play("monkey 1");
         ASSERT_GE(player().getCurrGold(), 0) << "after act " << act;
@@ -200,6 +178,8 @@ TEST_P(Monkey, LeavesNoMaskNorDeadScreenAndPaysEachCoinOnce)
     if (robot.game().isFingerDown())
         robot.play("up");
     robot.play("wait 14");
+    const std::set<std::string>& reached = robot.monkey().reached();
+    std::cout << outing.name << " reached " << fmt::format("{}", fmt::join(reached, ", ")) << '\n';
     EXPECT_EQ(masksLeft(), 0) << whatIsShown(robot);
     EXPECT_EQ(store.getInt("OwedGold"), 0);
     // Until the coins first change, the store holds none and the player has the configured amount.
@@ -207,19 +187,17 @@ TEST_P(Monkey, LeavesNoMaskNorDeadScreenAndPaysEachCoinOnce)
     {
         EXPECT_EQ(store.getInt("TotalGoldSum"), player().getCurrGold());
     }
-    if (!outing.giftsPayCoins)
+    // The rooms pay and charge in more ways than the test follows; the kill test keeps their account.
+    if (!outing.giftsPayCoins && !reached.contains("scene 4"))
     {
         EXPECT_EQ(player().getCurrGold(), coinsBefore + coinsPaidOnce(store) + won.total);
     }
-    if (!leftForThePlayScene())
-    {
-        EXPECT_TRUE(walkToTheTitle(robot)) << whatIsShown(robot);
-    }
+    EXPECT_TRUE(walkToTheTitle(robot)) << whatIsShown(robot);
 }
 
 // Seeds that reach most of the screens from each start, and that open the chests where there are chests to
 // open: congratulation, the girl chooser, the settings, the unlock tip, the rating offer and the question
-// boxes.
+// boxes; and for a player of some weeks the rooms, the houses, the store and the mini-games.
 INSTANTIATE_TEST_SUITE_P(
     FromEachStart, Monkey,
     testing::Values(
@@ -243,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                17},
         Outing{"HubWhoseGiftsPayCoins", calendar, {{"SigninDays", 2}, {"SigninDate", 0}}, 12, true},
         Outing{"TitleSettings", "wait 4\ntap Button_setting\nwait 1", {}, 13},
-        Outing{"HubQuestionToGoHome", hubQuestion, {}, 10}),
+        Outing{"HubQuestionToGoHome", hubQuestion, {}, 10},
+        Outing{"TitleOfAPlayerOfSomeWeeks", title, playerOfSomeWeeks(), 21},
+        Outing{"HubOfAPlayerOfSomeWeeks", "wait 4\ntap Panel_star\nwait 4", playerOfSomeWeeks(), 22},
+        Outing{"RoomsOfAPlayerOfSomeWeeks", roomOfAPlayerOfSomeWeeks, playerOfSomeWeeks(), 23},
+        Outing{"OtherRoomsOfAPlayerOfSomeWeeks", roomOfAPlayerOfSomeWeeks, playerOfSomeWeeks(), 24}),
     [](const testing::TestParamInfo<Outing>& outing) { return std::string(outing.param.name); });
 
 } // namespace tests

@@ -72,6 +72,8 @@ TEST_F(OwedGold, AbsurdValuesDoNoHarm)
         launch();
         EXPECT_EQ(player().getCurrGold(), expected);
         EXPECT_EQ(savedInt("OwedGold"), 0);
+        // What no game could have saved is mended, and said.
+        EXPECT_EQ(errors.take().size(), size_t(owed < 0) + size_t(gold < 0));
     }
 
     {

@@ -113,6 +113,9 @@ TEST_F(Progress, ASaveCannotNameAGirlOrASignInDayThatIsNotThere)
         EXPECT_EQ(player().readroleid(), girl) << stored;
         EXPECT_EQ(player().readSignInDays(), days) << stored;
     }
+    // Each key is reported once a run, the first time that it reads as something else.
+    EXPECT_THAT(errors.take(),
+                ElementsAre(HasSubstr("\"role_id\" holds -1"), HasSubstr("\"SigninDays\" holds -1")));
 }
 
 TEST_F(Progress, EachAchievementCounterFollowsItsOwnRule)

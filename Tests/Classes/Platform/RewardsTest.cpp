@@ -75,6 +75,7 @@ TEST_F(Rewards, TheStoresVideosStopAtZero)
         onRewardVideoFinished();
         EXPECT_EQ(savedInt("UNVIDEO_NUM"), 0);
     }
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("\"UNVIDEO_NUM\" holds -2147483648")));
 }
 
 TEST_F(Rewards, AnyOtherVideoIsLeftToTheScreenThatAskedForIt)

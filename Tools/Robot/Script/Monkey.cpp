@@ -1,9 +1,13 @@
 #include "Tools/Robot/Script/Monkey.h"
 
+#include "Classes/GUI/UIManager.h"
 #include "Classes/Platform/HostCallbacks.h"
+#include "Classes/SceneManager.h"
 #include "Engine/Host/TaskQueue.h"
 #include "Engine/Widget/Widget.h"
 #include "Tools/Robot/Script/Sight.h"
+
+#include <fmt/format.h>
 
 namespace robot
 {
@@ -24,6 +28,10 @@ constexpr int largestGift = 200;
 
 } // namespace
 
+Monkey::Monkey(HeadlessEngine& game, std::uint64_t seed) : _game(game), _dice(seed) {}
+
+Monkey::~Monkey() = default;
+
 void Monkey::act()
 {
     // How often in a thousand.
@@ -35,8 +43,22 @@ void Monkey::act()
     for (const auto& [share, habit] : habits)
     {
         if ((thrown -= share) <= 0)
-            return (this->*habit)();
+        {
+            (this->*habit)();
+            break;
+        }
     }
+    noteWhereItIs();
+}
+
+void Monkey::noteWhereItIs()
+{
+    const SceneManager& scenes = *SceneManager::instance();
+    _reached.insert(fmt::format("scene {}", int(scenes.getCurrSceneID())));
+    for (const int id : UIManager::instance()->openIds())
+        _reached.insert(fmt::format("form {}", id));
+    if (scenes.getCurrScene() && director().runningScene() != scenes.getCurrScene())
+        _reached.insert("mini-game");
 }
 
 Vec2 Monkey::anywhere()

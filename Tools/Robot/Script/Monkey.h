@@ -3,6 +3,8 @@
 #include "Engine/Core/Random.h"
 #include "Tools/Robot/Headless/HeadlessEngine.h"
 
+#include <set>
+
 namespace robot
 {
 
@@ -10,10 +12,15 @@ namespace robot
 class Monkey
 {
 public:
-    Monkey(HeadlessEngine& game, std::uint64_t seed) : _game(game), _dice(seed) {}
+    Monkey(HeadlessEngine& game, std::uint64_t seed);
+    ~Monkey();
 
-    /// Does one thing.
+    /// Does one thing, and notes where the game is after it.
     void act();
+
+    /// Where its acts have left the game: "scene N" for each `ESceneID`, "form N" for each `WINDOW_ID` that
+    /// was open, and "mini-game" when one was running over the scene.
+    const std::set<std::string>& reached() const { return _reached; }
 
 private:
     engine::Vec2 anywhere();
@@ -26,10 +33,12 @@ private:
     void finishVideo();
     void grantGift();
     void look();
+    void noteWhereItIs();
 
     HeadlessEngine& _game;
     // Its own, so that the monkey's choices and the game's do not shift each other.
     engine::Random _dice;
+    std::set<std::string> _reached;
 };
 
 } // namespace robot

@@ -1,9 +1,12 @@
 #include "Tools/Robot/Script/Robot.h"
 
+#include "Classes/Entity/EntityMgr.h"
+#include "Classes/Entity/Player.h"
 #include "Classes/Platform/HostCallbacks.h"
 #include "Engine/Host/TaskQueue.h"
 #include "Engine/Storage/SaveFile.h"
 #include "Tools/Robot/Script/Sight.h"
+#include "Tools/Robot/Script/WayHome.h"
 
 #include <sstream>
 
@@ -108,6 +111,11 @@ void Robot::perform(Words& words, std::ostream& out)
         actAsHost(words);
     else if (verb == "monkey")
         runMonkey(words.integer());
+    else if (verb == "home")
+    {
+        if (!walkToTheTitle(*this))
+            throw ScriptError("the title cannot be reached by touches from here");
+    }
     else if (verb == "print")
         print(words, out);
     else if (verb != "shot")
@@ -161,6 +169,8 @@ void Robot::runMonkey(int events)
     {
         _monkey.act();
         stopAtLoggedError();
+        if (const Player* player = EntityMgr::instance()->pPlayer(); player && player->getCurrGold() < 0)
+            throw ScriptError(fmt::format("the coins went below nothing, to {}", player->getCurrGold()));
     }
     if (_game.isFingerDown())
         _game.up();

@@ -37,6 +37,7 @@ public:
 
     /// For what a script cannot say.
     HeadlessEngine& game() { return _game; }
+    const Monkey& monkey() const { return _monkey; }
 
 private:
     void perform(Words& words, std::ostream& out);

@@ -64,6 +64,8 @@ void Robot::print(Words& words, std::ostream& out)
         out << textAt(words) << '\n';
     else if (what == "tree")
         printTree(out);
+    else if (what == "reached")
+        printLines(out, {_monkey.reached().begin(), _monkey.reached().end()});
     else if (what == "sounds")
         printLines(out, _game.sounds().takeStarted());
     else if (what == "host")

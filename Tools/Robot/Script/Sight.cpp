@@ -9,6 +9,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace robot
@@ -101,6 +102,12 @@ Node& findInSight(const std::string& path)
             return *node;
     }
     throw ScriptError(fmt::format("no node \"{}\" is visible on the screen", path));
+}
+
+bool isInSight(const std::string& path)
+{
+    const std::vector<Node*> nodes = nodesInSight();
+    return std::ranges::any_of(nodes, [&path](const Node* node) { return fits(*node, path); });
 }
 
 void printTree(std::ostream& out)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Entity/SubMenuIds.h"
 #include "Classes/GUI/Form/Form.h"
 #include "Engine/Core/NotificationCenter.h"
 
@@ -22,7 +23,7 @@ class HouseForm : public Form
 {
 public:
     /// The houses, in the order of the row.
-    static constexpr std::array<int, 4> houseIds{163, 164, 165, 169};
+    static constexpr std::array<int, 4> houseIds = subMenuIds::houses;
 
     /// Tags of an entry's marks.
     static constexpr int HOUSE_TAG_LOCK = 30000;

@@ -1,5 +1,6 @@
 #include "Classes/GUI/Form/Store/StoreForm.h"
 
+#include "Classes/Daily.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/Notifications.h"
@@ -7,11 +8,9 @@
 #include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Classes/SceneManager.h"
-#include "Classes/StoredKeys.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Storage/Store.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Image.h"
 #include "Engine/Widget/Layout.h"
@@ -28,11 +27,6 @@ constexpr const char* layoutFile = "store.csb";
 constexpr int layoutZ = 1;
 constexpr float closeSeconds = 0.5f;
 constexpr float closedScale = 0.2f;
-
-int videosLeft()
-{
-    return store().getInt(keys::storeVideosLeft);
-}
 
 } // namespace
 
@@ -72,7 +66,7 @@ bool StoreForm::init()
 
     // A count that a broken save has made negative still reads as none left.
     _playCountLabel = _panel->child<Image>("Image_video")->child<AtlasLabel>("AtlasLabel_playcount");
-    _playCountLabel->setText(std::to_string(std::max(videosLeft(), 0)) + "/" + std::to_string(videosPerDay));
+    _playCountLabel->setText(std::to_string(storeVideosLeft()) + "/" + std::to_string(videosPerDay));
 
     SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_KUANGTANCHU);
     return true;
@@ -109,7 +103,7 @@ void StoreForm::onBuyGoldButtonClicked()
         removeFromParent();
         return;
     }
-    if (videosLeft() < 1)
+    if (storeVideosLeft() < 1)
         return;
 
     player().setStoreis(true);

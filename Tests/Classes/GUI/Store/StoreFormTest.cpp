@@ -65,6 +65,7 @@ TEST_F(StorePopup, OpensOnceAtFullSizeWithTheVideosLeftToday)
         EXPECT_EQ(UIFactory::instance()->showStoreForm(), nullptr);
         store->removeFromParent();
     }
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("\"UNVIDEO_NUM\" holds -3")));
 }
 
 // Every opener puts the store on a scene itself, at its own depth.
