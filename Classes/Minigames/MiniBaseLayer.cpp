@@ -7,9 +7,11 @@
 #include "Engine/Action/Actions.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Director.h"
+#include "Engine/Render/SpriteSheet.h"
 #include "Engine/Widget/Widget.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace engine;
 
@@ -172,6 +174,11 @@ void MiniBaseLayer::placeTopBar(Node* top, Node* barBackground, Widget* pauseBut
     pauseButton->setX(window.width - pauseButton->size().width / 2);
     minigames::onButtonRelease(pauseButton, [this] { showPausePanel(); });
     _pauseButtonWorldPos = MiniGTools::getInstance()->toWorldPoint(pauseButton);
+}
+
+void MiniBaseLayer::holdSpriteSheet(const char* file)
+{
+    std::ranges::move(addSpriteSheetFrames(file), std::back_inserter(_heldFrames));
 }
 
 void MiniBaseLayer::addPauseObject(Node* node)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Picture.h"
 #include "Engine/Scene/Layer.h"
 
 #include <vector>
@@ -79,6 +80,10 @@ protected:
     /// the window, and the pause button at its right end, which opens the pause panel with the button's sound
     /// and over which that panel's close button will stand.
     void placeTopBar(engine::Node* top, engine::Node* barBackground, engine::Widget* pauseButton);
+    /// Loads the game's sprite sheet and keeps its frames while the game lives: a coin shower of the host
+    /// game may clear the cache of frames that nothing shows, and a game makes its pieces from frames it
+    /// shows later.
+    void holdSpriteSheet(const char* file);
 
     float _savedMusicVolume = 1;
     float _savedEffectsVolume = 1;
@@ -94,6 +99,8 @@ protected:
     int _gameState = 0;
 
 private:
+    std::vector<engine::Ptr<engine::SpriteFrame>> _heldFrames;
+
     engine::Node* openPanel(const char* file, engine::Weak<engine::Node>& slot, bool clearForNativeAd);
     void giveBackVolumes();
     void addToScene(engine::Node* panel);

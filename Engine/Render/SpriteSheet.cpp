@@ -30,11 +30,18 @@ std::map<std::string, Ptr<SpriteFrame>> loadSheetFrames(const std::string& file)
 
 void addSpriteSheet(const std::string& file)
 {
+    addSpriteSheetFrames(file);
+}
+
+std::vector<Ptr<SpriteFrame>> addSpriteSheetFrames(const std::string& file)
+{
+    std::vector<Ptr<SpriteFrame>> held;
     for (const auto& [name, frame] : loadSheetFrames(file))
     {
-        if (!cache<SpriteFrame>().find(name))
-            cache<SpriteFrame>().add(name, frame);
+        SpriteFrame* cached = cache<SpriteFrame>().find(name);
+        held.emplace_back(cached ? cached : cache<SpriteFrame>().add(name, frame));
     }
+    return held;
 }
 
 void removeSpriteSheet(const std::string& file)

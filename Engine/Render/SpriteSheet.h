@@ -3,6 +3,7 @@
 #include "Engine/Render/Picture.h"
 
 #include <map>
+#include <vector>
 
 namespace engine
 {
@@ -24,6 +25,10 @@ std::map<std::string, Ptr<SpriteFrame>> loadSheetFrames(const std::string& file)
 
 /// Puts the frames of a sheet into `cache<SpriteFrame>()`.
 void addSpriteSheet(const std::string& file);
+
+/// Puts the frames of a sheet into the cache, as `addSpriteSheet` does, and returns those the cache then
+/// holds, for a screen that must keep them while the cache is cleared of what nothing shows.
+std::vector<Ptr<SpriteFrame>> addSpriteSheetFrames(const std::string& file);
 
 /// Takes the frames of a sheet out of the cache. A sheet that is not there, or never was, is ignored.
 void removeSpriteSheet(const std::string& file);

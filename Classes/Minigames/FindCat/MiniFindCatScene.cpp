@@ -51,7 +51,7 @@ Scene* MiniFindCatScene::createScene()
 
 void MiniFindCatScene::preLoadResource()
 {
-    addSpriteSheet(sheetFile);
+    holdSpriteSheet(sheetFile);
     addArmatureFile(rigFile);
 }
 

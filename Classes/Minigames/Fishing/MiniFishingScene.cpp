@@ -71,7 +71,7 @@ Scene* MiniFishingScene::createScene()
 
 void MiniFishingScene::preLoadResource()
 {
-    addSpriteSheet(sheetFile);
+    holdSpriteSheet(sheetFile);
     MiniGTools::addAnimation("fish_ani_zengyi_", plusTimeAnimation, clockFrameBound);
     MiniGTools::addAnimation("fish_ani_jianyi_", minusTimeAnimation, clockFrameBound);
 }

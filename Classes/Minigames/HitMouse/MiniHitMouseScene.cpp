@@ -65,7 +65,7 @@ Scene* MiniHitMouseScene::createScene()
 
 void MiniHitMouseScene::preLoadResource()
 {
-    addSpriteSheet(sheetFile);
+    holdSpriteSheet(sheetFile);
     addArmatureFile(rigFile);
 }
 

@@ -2,6 +2,7 @@
 #include "Classes/Minigames/Fishing/MiniFishingScene.h"
 #include "Classes/Minigames/MiniGTools.h"
 #include "Classes/Minigames/MiniScreen.h"
+#include "Classes/SceneManager.h"
 #include "Engine/Core/Cache.h"
 #include "Engine/Core/Director.h"
 #include "Engine/Core/Log.h"
@@ -284,6 +285,17 @@ TEST_F(Fishing, AFishWithoutAPictureIsLeftOutOfItsWave)
     EXPECT_THAT(fishInSea(), Not(IsEmpty()));
     for (const Ptr<Fish>& fish : fishInSea())
         EXPECT_NE(fish->getFishID(), FISH_ID_1);
+}
+
+// A coin shower of the host game clears the cache of the frames that nothing shows; the kinds that are not in
+// the sea yet must still find theirs.
+TEST_F(Fishing, EveryKindKeepsItsPictureWhenTheCacheIsClearedBehindIt)
+{
+    SceneManager::instance()->removeUnusedTextures();
+    for (const auto& kind : fishLevelDatas)
+        EXPECT_NE(cache<SpriteFrame>().find(kind.frameName), nullptr) << kind.frameName;
+    game->wait(60);
+    EXPECT_THAT(errors.take(), IsEmpty());
 }
 
 TEST_F(Fishing, ACastThatMeetsNothingGoesOutAndBackAndTheSwingGoesOn)
