@@ -1,10 +1,12 @@
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Lucky/LuckyRules.h"
 #include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/UIManager.h"
 #include "Classes/SceneManager.h"
 #include "Engine/Storage/Store.h"
 #include "GiftBoxSupport.h"
+#include "Tests/GameSupport/GameTest.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tools/Robot/Script/Robot.h"
 
@@ -125,5 +127,38 @@ TEST(GiftBoxRoad, CoinsOnTheirWayArePaidOnceWhateverHappens)
         EXPECT_EQ(robot.play("print coins"), std::to_string(paid + 50));
     }
 }
+
+// The counter of a shower in the hub stands where the gift box lands on screens of about the authored height;
+// there it keeps below the box, even at its largest as each coin lands.
+class GiftBoxCounter : public TestWithParam<Size>
+{
+};
+
+TEST_P(GiftBoxCounter, StandsClearOfTheBoxOnTheRoof)
+{
+    RobotOptions setting = options();
+    setting.setting.size = GetParam();
+    Robot robot(setting);
+    robot.play(toTheHub);
+    ASSERT_TRUE(waitForBox(robot.game(), 10));
+    robot.play("host answer giftype true\nhost gift 50\nwait 1.2");
+
+    Node* counterRoot = hub()->findByTag<Node>(hub::tags::coinCounter);
+    ASSERT_NE(counterRoot, nullptr);
+    const Rect counter = counterRoot->child("Panel_count")->worldBox();
+    constexpr float largest = 1.5f;
+    const float reach = counter.size.height / 2 * largest;
+    const Node* box = hub()->getRootNode()->findByTag<Node>(giftBoxTag);
+    ASSERT_NE(box, nullptr);
+    const float boxFoot = box->worldPosition().y;
+    const float boxTop = boxFoot + hub::giftBoxHeight;
+    const float middle = counter.center().y;
+    EXPECT_TRUE(middle + reach <= boxFoot || middle - reach >= boxTop)
+        << "counter " << middle - reach << " to " << middle + reach << ", box " << boxFoot << " to "
+        << boxTop;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GiftBoxCounter, ValuesIn(screenShapes),
+                         [](const TestParamInfo<Size>& screen) { return shapeName(screen.param); });
 
 } // namespace tests

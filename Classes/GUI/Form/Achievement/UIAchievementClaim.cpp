@@ -19,6 +19,7 @@ namespace
 constexpr int maskZ = 20;
 constexpr int coinZ = 10;
 constexpr int counterZ = 11;
+constexpr float counterLeftOfPurse = 200;
 /// The coins burst about the middle of the screen: the shower throws them 51 to 150 to the right.
 constexpr Vec2 burstFromMiddle{-100, 0};
 constexpr float burstRise = -150;
@@ -66,6 +67,10 @@ void UIAchievement::jiesuan(GoldPromise promise)
     const CoinCounter counter = CoinCounter::addTo(this, counterZ, counterTag);
     _counter = counter.panel;
     _counterLabel = counter.label;
+    // Where the counter stands elsewhere, here lies the board's title: it stands on the purse's row instead,
+    // at its left.
+    _counter->setPosition(_counter->parent()->fromWorld(_goldIcon->worldPosition()) -
+                          Vec2(counterLeftOfPurse, 0));
 
     CoinShower::Settings shower{
         .promise = std::move(promise),

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
+
 // The tags, depths and waits that the parts of the hub share.
 namespace hub
 {
+
+/// Where the gift box lands: on the top of the roof, in the house's space, since the house keeps its size and
+/// the buttons along the bottom of the screen leave no room for it. The box stands this high above that
+/// point.
+inline constexpr engine::Vec2 giftBoxOnRoof{296, 833};
+inline constexpr float giftBoxHeight = 130;
 
 /// Tags of the nodes that the hub looks for again.
 namespace tags

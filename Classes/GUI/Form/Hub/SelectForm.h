@@ -198,6 +198,7 @@ private:
     void removeGiftBox();
     void endGiftReward(bool boxTimerRepeats, engine::Node* videoOfferParent);
     void creatglobui();
+    void keepClearOfGiftBox(engine::Node* counter) const;
     void hideGoldAction();
 
     static bool allRoomsOpen();

@@ -28,9 +28,6 @@ constexpr const char* boxRig = "res/common/box.json";
 constexpr const char* boxSheet = "res/common/box.atlas";
 constexpr float boxScale = 1.3f;
 constexpr int boxKinds = 3;
-/// Where the box lands: on the top of the roof, in the house's space, since the house keeps its size and the
-/// buttons along the bottom of the screen leave no room for it.
-constexpr Vec2 boxOnRoof{296, 833};
 constexpr const char* collision = "collision";
 /// The drop's event at the moment the box hits the ground.
 constexpr const char* landingEvent = "sound";
@@ -70,7 +67,7 @@ void SelectForm::DropGiftTimer(float)
 
     const int kind = dice().between(1, boxKinds);
     auto* box = create<Skeleton>(boxRig, boxSheet, boxScale);
-    box->setPosition(_rootNode->fromWorld(_housePanel->toWorld(boxOnRoof)));
+    box->setPosition(_rootNode->fromWorld(_housePanel->toWorld(hub::giftBoxOnRoof)));
     _rootNode->addChild(box, hub::depth::giftBox, hub::tags::giftBox);
     // Until it lands, the box takes no taps, and certainly not by the outline of the box before it.
     _giftBoxPolygon = {};

@@ -42,6 +42,9 @@ constexpr const char* itemFlightKey = "showdaojuupdat";
 
 // The coins.
 constexpr Vec2 coinsFromMiddle{-100, 220};
+/// The counter swells to this with each coin that lands; under the gift box it keeps this far below it.
+constexpr float counterSwell = 1.5f;
+constexpr float counterBelowGiftBox = 24;
 
 } // namespace
 
@@ -144,6 +147,18 @@ void SelectForm::creatglobui()
     _coinCounterRoot = counter.root;
     _coinCounterPanel = counter.panel;
     _coinCounterLabel = counter.label;
+    keepClearOfGiftBox(counter.panel);
+}
+
+// On a screen of about the authored height the counter's place is where the gift box lands on the roof: there
+// it stands under the box, so that neither hides the other, even as the counter swells with each coin.
+void SelectForm::keepClearOfGiftBox(Node* counter) const
+{
+    const float boxFoot = counter->parent()->fromWorld(_housePanel->toWorld(hub::giftBoxOnRoof)).y;
+    const float reach = counter->size().height / 2 * counterSwell;
+    const float y = counter->position().y;
+    if (y + reach > boxFoot && y - reach < boxFoot + hub::giftBoxHeight)
+        counter->setY(boxFoot - reach - counterBelowGiftBox);
 }
 
 // The shower has added its coins, lifted its mask and opened the back key; what comes next depends on what
