@@ -176,7 +176,7 @@ void SelectForm::openHouseChooser()
 
 void SelectForm::openAchievements()
 {
-    if (UIAchievement* achievements = UIFactory::instance()->showAchievementForm())
+    if (UIAchievement* achievements = UIAchievement::createInst())
         director().runningScene()->addChild(achievements, achievementsDepth);
 }
 
