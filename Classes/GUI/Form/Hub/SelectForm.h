@@ -186,6 +186,7 @@ private:
 
     void fadeBuildingOut(engine::Image* shown, void (SelectForm::*then)());
     void showHouseIn(engine::Image* building, bool second);
+    void showHouseLevel(int house);
     void showSignInDot(bool setsDue);
 
     engine::Image* roomPicture(EGameRoom room) const;
