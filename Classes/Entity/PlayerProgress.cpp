@@ -2,6 +2,7 @@
 #include "Classes/Entity/Player.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/StoredKeys.h"
+#include "Engine/Core/Log.h"
 
 #include <fmt/format.h>
 
@@ -22,8 +23,11 @@ int Player::readCount(std::string_view key, ECommonDataID start) const
 {
     if (store().getInt(key, neverSaved) != neverSaved)
         return readIntWithin(key, neverSaved, 0, INT_MAX);
-    const CommonData* record = _commonData->getCommonDataByID(start);
-    return record ? record->getDefaultValue() : neverSaved;
+    if (const CommonData* record = _commonData->getCommonDataByID(start))
+        return std::max(record->getDefaultValue(), 0);
+    // Without its starting value a count would stand at -1, and the HUD would show coins below nothing.
+    logError("the configuration gives no starting value {} for \"{}\"; it starts from 0", int(start), key);
+    return 0;
 }
 
 void Player::readItemSum()

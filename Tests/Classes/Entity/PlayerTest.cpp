@@ -24,6 +24,19 @@ TEST_F(Progress, StartsFromTheConfiguredValues)
     EXPECT_FALSE(player().getisUnlockMakeup() || player().getisUnlockDress() || player().getisUnlockCamera());
 }
 
+TEST_F(Progress, AStartingValueThatIsMissingOrNegativeStartsFromNothing)
+{
+    replaceAsset("res/Config/commonData.json", R"([
+        {"ID": 1, "DefaultValue": -11, "Price": 0}, {"ID": 3, "DefaultValue": 13, "Price": 0}])");
+    save.clear();
+    launch();
+    EXPECT_EQ(player().getCurrGold(), 0);
+    EXPECT_EQ(player().getCurrXifaye(), 0);
+    EXPECT_EQ(player().getCurrXimiannai(), 13);
+    EXPECT_EQ(player().getCurrHufasu(), 0);
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("\"XifayeSum\""), HasSubstr("\"HufasuSum\"")));
+}
+
 // A key that is renamed by mistake loses every player's progress, so each is spelt out here.
 TEST_F(Progress, EachSaveWritesItsKeysInOneFlushAndOutlastsAKill)
 {

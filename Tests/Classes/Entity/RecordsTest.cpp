@@ -35,6 +35,8 @@ TEST_F(Records, TheFirstSoundOneOfAKeyStaysAndTheUnsoundAreNamed)
         {"ID": "7", "DefaultValue": 1, "Price": 0},
         8,
         {"ID": 9, "DefaultValue": 1, "Price": 0}])");
+    // A player who has her counts already, so that no starting value is looked for.
+    save = {{"TotalGoldSum", 1}, {"XifayeSum", 1}, {"HufasuSum", 1}, {"XimiannaiSum", 1}};
     launch();
 
     const CommonDataList& list = *player().getCommonDataList();

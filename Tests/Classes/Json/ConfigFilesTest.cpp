@@ -39,9 +39,11 @@ TEST_F(ConfigFiles, ABadOneIsReportedOnceAndReadsAsEmpty)
     EXPECT_THAT(errors.take(),
                 ElementsAre(HasSubstr("commonData.json: line 2, column 9"), HasSubstr("Item.json: line 1"),
                             HasSubstr("Ani.json: line 1"), HasSubstr("Role.json: no such file"),
-                            HasSubstr("Achievement.json: expected an array")));
+                            HasSubstr("Achievement.json: expected an array"), HasSubstr("\"TotalGoldSum\""),
+                            HasSubstr("\"XifayeSum\""), HasSubstr("\"HufasuSum\""),
+                            HasSubstr("\"XimiannaiSum\"")));
     EXPECT_THAT(player().getAchieveDateList()->records(), IsEmpty());
-    EXPECT_EQ(player().getCurrGold(), -1);
+    EXPECT_EQ(player().getCurrGold(), 0);
     player().earnGold(5);
     EXPECT_EQ(player().getCurrGold(), 5);
 }
