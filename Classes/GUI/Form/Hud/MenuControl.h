@@ -95,6 +95,9 @@ public:
 private:
     using Handler = void (MenuControl::*)(engine::Widget&, engine::TouchPhase);
 
+    /// The room buttons and the treasure box work in the play scene only.
+    static bool inPlayScene();
+
     void findNodes();
     void bindButton(engine::Widget* button, Handler handler);
     /// The to-make-up and to-dress buttons: the girl goes to `room`, whose screen starts again when finished.

@@ -31,12 +31,12 @@ constexpr int standingKinds = 3;
 constexpr const char* collisionBone = "collision";
 constexpr const char* soundEvent = "sound";
 
-bool inPlayScene()
+} // namespace
+
+bool MenuControl::inPlayScene()
 {
     return SceneManager::instance()->getCurrSceneID() == ESceneID_Game;
 }
-
-} // namespace
 
 void MenuControl::startLookingForBox()
 {

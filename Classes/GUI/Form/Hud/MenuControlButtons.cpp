@@ -41,11 +41,6 @@ constexpr float dropGiftRest = 10;
 constexpr int dropGiftFirstTag = 179;
 constexpr int dropGiftKinds = 3;
 
-bool inPlayScene()
-{
-    return SceneManager::instance()->getCurrSceneID() == ESceneID_Game;
-}
-
 /// Where the bar opens the settings and the store: the scene last switched to, or else the one that runs.
 Scene* currentScene()
 {
