@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Render/RenderTexture.h"
@@ -148,7 +149,7 @@ void BgForm::setJiesuanBGVisual(int n, bool visible)
 {
     if (!_rootNode)
         return;
-    auto* panel = _rootNode->findChild<Panel>("Panel_" + std::to_string(n));
+    auto* panel = _rootNode->findChild<Panel>(numbered("Panel_", n));
     if (!panel)
         return;
     stretchToScreen(panel);
