@@ -117,7 +117,7 @@ void BgForm::addLightRays(Node* roomPanel)
     rays->addChild(light);
 }
 
-void BgForm::RefreshBackground(std::string studio, std::string shooting)
+void BgForm::RefreshBackground(const std::string& studio, const std::string& shooting)
 {
     if (_backgroundImage)
         _backgroundImage->setPicture(Picture(studio));
