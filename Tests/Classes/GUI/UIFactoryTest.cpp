@@ -29,7 +29,11 @@ class BrokenForm : public Form
 {
 public:
     BrokenForm() : Form(WINDOW_ID_LOADING) {}
-    bool init() override { return Form::init() && false; }
+    bool init() override
+    {
+        Form::init();
+        return false;
+    }
 };
 
 /// A form that only holds an id.
