@@ -77,9 +77,11 @@ void VideoForm::onKeyReleased(Key key)
         Form::onKeyReleased(key);
 }
 
+// An offer that a room put on itself stays there when the girl walks to another room, hidden with it: it must
+// not keep taking every touch from the room that is shown.
 void VideoForm::swallowTouches()
 {
-    addTouchListener({.onBegan = [](const Touch&) { return true; },
+    addTouchListener({.onBegan = [this](const Touch&) { return isShown(); },
                       .onMoved = [](const Touch&) {},
                       .onEnded = [](const Touch&) {},
                       .swallows = true});

@@ -4,6 +4,7 @@
 #include "Classes/GUI/Form/Hud/MenuControl.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
 #include "Classes/GUI/Form/Popup/CongratulationForm.h"
+#include "Classes/GUI/Form/Popup/VideoForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
@@ -355,4 +356,31 @@ TEST_F(RoomSwitch, TheCongratulationTakesTheBoxOfTheRoomThatIsShown)
     game->wait(2.6);
     EXPECT_EQ(boxes->findByTag(MenuControl::treasureBoxTag), nullptr);
     EXPECT_NE(find(WINDOW_ID_VIDEO), nullptr);
+}
+
+// An offer that the make-up room put on itself is hidden with it when she goes to the dress-up room, and the
+// dress-up room's buttons still answer, though the make-up room, made after it, stands in front; back in the
+// make-up room the offer is there again, over it.
+TEST_F(RoomSwitch, AnOfferLeftInTheRoomBehindTakesNoTouchFromTheRoomShown)
+{
+    enterRoom(EGameRoom_Dress);
+    moveTo(EGameRoom_Makeup);
+    VideoForm* offer = UIFactory::instance()->showVideoForm(VideoForm::giftVideo, 0);
+    ASSERT_NE(offer, nullptr);
+    // Where a treasure box's payout puts it, over the bar.
+    makeup()->addChild(offer, 10);
+    moveTo(EGameRoom_Dress);
+    game->wait(1);
+
+    game->tap(dress()->getMenuControl()->findBelow<Node>("Button_setting")->worldBox().center());
+    game->wait(0.5);
+    ASSERT_NE(find(WINDOW_ID_SETTING), nullptr) << "the settings open over the dress-up room";
+    find(WINDOW_ID_SETTING)->removeFromParent();
+
+    moveTo(EGameRoom_Makeup);
+    game->wait(1);
+    game->tap(makeup()->getMenuControl()->findBelow<Node>("Button_setting")->worldBox().center());
+    game->wait(0.5);
+    EXPECT_EQ(find(WINDOW_ID_SETTING), nullptr) << "the offer is in front again";
+    EXPECT_TRUE(offer->isShown());
 }
