@@ -37,7 +37,7 @@ void SceneManager::installMinigameHooks()
     };
     seam._showNormalPopAdFunc = [] { sdk().showPopAD(); };
     seam._hidePopAdFunc = [] { sdk().ExitAD(); };
-    seam._isRejectPopAndNativeFunc = [] { return !sdk().IsNativeWithPop(); };
+    seam._isRejectPopAndNativeFunc = [] { return sdk().IsNativeWithPop(); };
     seam._isShowRandomPopAvailableFunc = [] { return sdk().CheckPopAdShow(); };
 }
 

@@ -1,4 +1,6 @@
 #include "Classes/Entity/Player.h"
+#include "Classes/GUI/Form/Popup/CongratulationForm.h"
+#include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/Save.h"
 #include "Classes/Platform/SoundManage.h"
@@ -16,6 +18,7 @@ constexpr int storeVideoGold = 100;
 constexpr int miniGameGold = 100;
 constexpr int socialGiftGold = 500;
 constexpr float socialGiftAnnouncementDelay = 0.1f;
+constexpr int socialGiftCongratulationZ = 10;
 
 ESceneID currentScene()
 {
@@ -113,4 +116,9 @@ void Player::getfacebookgift(int)
 void Player::updatecon()
 {
     notifications().post(notices::socialGiftAnnounced);
+    // None is shown while another congratulation is still up.
+    if (CongratulationForm* congratulation =
+            UIFactory::instance()->showCongratulationForm(subMenuIds::socialGiftPicture))
+        if (Scene* scene = director().runningScene())
+            scene->addChild(congratulation, socialGiftCongratulationZ);
 }

@@ -1,5 +1,4 @@
 // The show functions of the screens that the scenes and the hub own.
-#include "Classes/GUI/Form/Achievement/UIAchievement.h"
 #include "Classes/GUI/Form/Achievement/UIComplete.h"
 #include "Classes/GUI/Form/Home/HomeForm.h"
 #include "Classes/GUI/Form/House/HouseForm.h"
@@ -49,11 +48,6 @@ HouseForm* UIFactory::showHouseForm()
 UIComplete* UIFactory::showCompleteForm()
 {
     return openOnce<UIComplete>(WINDOW_ID_COMPLETE);
-}
-
-UIAchievement* UIFactory::showAchievementForm()
-{
-    return openOnce<UIAchievement>(WINDOW_ID_ACHIEVEMENT);
 }
 
 UILuckyForm* UIFactory::showLuckyForm()

@@ -30,7 +30,6 @@ class BgForm;
 class StoreForm;
 class HouseForm;
 class UIComplete;
-class UIAchievement;
 class UILuckyForm;
 
 /// Opens each kind of form once: a show function answers null while a form with its id exists, and else
@@ -51,9 +50,8 @@ public:
     StoreForm* showStoreForm();
     /// The house chooser.
     HouseForm* showHouseForm();
-    /// The achievement reached, and the achievements screen.
+    /// The achievement reached.
     UIComplete* showCompleteForm();
-    UIAchievement* showAchievementForm();
     /// The lucky draw. Its openers mostly make it by `UILuckyForm::createInst`, without the test.
     UILuckyForm* showLuckyForm();
 

@@ -98,7 +98,7 @@ public:
     bool CanPopAdShow() const { return popAdAllowed; }
     void ResetPopAdLimit();
 
-    /// Whether a native ad is loaded, and whether it may go with a whole-screen one.
+    /// Whether a native ad is loaded, and whether the host wants no native ad beside a whole-screen one.
     bool HaveNativeAd();
     bool IsNativeWithPop();
     /// Shows it: where the host likes, on a loading screen, in a box of design units, in a box of pixels.

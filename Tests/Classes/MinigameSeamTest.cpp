@@ -31,7 +31,8 @@ TEST_F(MinigameSeam, HooksReachTheHostAndTheSettings)
         game->host().answer("isNativeWithPop", yes);
         SoundManage::instance()->setSoundOn(yes);
         EXPECT_EQ(seam._isNativeAdLoadedFunc(), yes);
-        EXPECT_EQ(seam._isRejectPopAndNativeFunc(), !yes);
+        // The host's yes keeps a native ad away from a whole-screen one.
+        EXPECT_EQ(seam._isRejectPopAndNativeFunc(), yes);
         EXPECT_EQ(seam._isSoundEnabledFunc(), yes);
     }
 }

@@ -174,23 +174,26 @@ void Form::shrinkAndClose(Node* body, float seconds, Node* backdrop, std::functi
     body->run(sequence(backIn(scaleTo(seconds, 0)), call(close)));
 }
 
-void Form::onPress(Widget* button, std::function<void()> action)
+void Form::onPress(Widget* button, std::function<void()> action, std::function<void()> touched)
 {
     if (!button)
         return;
-    button->onTouch([action = std::move(action)](Widget& pressed, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-        {
-            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-            kiv::KivActions::ButtonAction(&pressed);
-        }
-        else if (phase == TouchPhase::Ended)
-        {
-            pressed.stopAllActions();
-            pressed.setScale(1);
-            action();
-        }
-    });
+    button->onTouch(
+        [action = std::move(action), touched = std::move(touched)](Widget& pressed, TouchPhase phase) {
+            if (phase == TouchPhase::Began)
+            {
+                if (touched)
+                    touched();
+                SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
+                kiv::KivActions::ButtonAction(&pressed);
+            }
+            else if (phase == TouchPhase::Ended)
+            {
+                pressed.stopAllActions();
+                pressed.setScale(1);
+                action();
+            }
+        });
 }
 
 void Form::onClick(Widget* button, std::function<void()> action)

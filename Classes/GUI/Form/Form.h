@@ -60,8 +60,10 @@ protected:
     /// body does not drag a dark square with it.
     void shrinkAndClose(engine::Node* body, float seconds, engine::Node* backdrop = nullptr,
                         std::function<void()> afterwards = {});
-    /// The usual button: a click and a squash when touched, and `action` when released on it.
-    static void onPress(engine::Widget* button, std::function<void()> action);
+    /// The usual button: a click and a squash when touched, and `action` when released on it. `touched`, when
+    /// given, runs first as the button is touched.
+    static void onPress(engine::Widget* button, std::function<void()> action,
+                        std::function<void()> touched = {});
     /// A click when touched, and `action` when released on it, with no squash: for buttons that hand over at
     /// once.
     static void onClick(engine::Widget* button, std::function<void()> action);

@@ -60,13 +60,19 @@ void launch(MiniBaseLayer& game, Sprite* reward, Vec2 from, FlightStart start, A
 
 void flyStar(MiniBaseLayer& game, Vec2 from, const Node* scoreLabel, FlightStart start)
 {
+    MiniBaseLayer* owner = &game;
+    flyStar(game, from, scoreLabel, start, [owner] { owner->addStarPoint(); });
+}
+
+void flyStar(MiniBaseLayer& game, Vec2 from, const Node* scoreLabel, FlightStart start,
+             std::function<void()> onArrive)
+{
     const float dx = float(spread(100));
     const float dy = float(spread(60));
     const float height = float(spread(60));
     const Vec2 target = MiniGTools::getInstance()->toWorldPoint(scoreLabel);
-    MiniBaseLayer* owner = &game;
     launch(game, create<Sprite>(Picture(starPicture)), from, start,
-           flight({dx, dy - leapDrop}, height + leapLift, target, [owner] { owner->addStarPoint(); }));
+           flight({dx, dy - leapDrop}, height + leapLift, target, std::move(onArrive)));
 }
 
 void flyClock(MiniBaseLayer& game, Vec2 from, const Node* timeLabel, Picture badge,

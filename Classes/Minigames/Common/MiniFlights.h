@@ -34,6 +34,9 @@ struct FlightStart
 
 /// A star that counts one point when it reaches the score label (`MiniBaseLayer::addStarPoint`).
 void flyStar(MiniBaseLayer& game, engine::Vec2 from, const engine::Node* scoreLabel, FlightStart start = {});
+/// The same, for a game that counts the point itself: `onArrive` runs when the star reaches the label.
+void flyStar(MiniBaseLayer& game, engine::Vec2 from, const engine::Node* scoreLabel, FlightStart start,
+             std::function<void()> onArrive);
 
 /// A clock with a badge of its seconds beside it; `onArrive` changes the time.
 void flyClock(MiniBaseLayer& game, engine::Vec2 from, const engine::Node* timeLabel, engine::Picture badge,

@@ -182,7 +182,7 @@ void MiniFishingScene::landFish()
         case FISH_EFFECT_STARS:
             MiniGTools::playEffect(EFFECT_MUSIC_COIN2);
             for (int star = 0; star < row.value; ++star)
-                minigames::flyStar(*this, at, _labelCoin, rewardStart);
+                minigames::flyStar(*this, at, _labelCoin, rewardStart, [this] { onAddCoinCallback(this); });
             break;
         case FISH_EFFECT_MINUS_TIME:
             flashDamage();

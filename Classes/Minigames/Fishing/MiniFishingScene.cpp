@@ -217,6 +217,12 @@ void MiniFishingScene::resumeMiniGame()
         _rope->resume();
 }
 
+void MiniFishingScene::onAddCoinCallback(Ref*)
+{
+    // The one point of a star, with its chime, as every game counts it.
+    addStarPoint();
+}
+
 void MiniFishingScene::onAddTimeCallback(Ref*, int seconds)
 {
     if (_gameState == MINI_STATE_GAMEOVER)

@@ -59,6 +59,7 @@ public:
     /// The end of a catch's landing in the boat.
     void removeFish(engine::Ref* fish);
     /// The rewards, as they arrive at their labels; nothing once the game is over.
+    void onAddCoinCallback(engine::Ref* sender);
     void onAddTimeCallback(engine::Ref* sender, int seconds);
     void onSubTimeCallback(engine::Ref* sender, int seconds);
 

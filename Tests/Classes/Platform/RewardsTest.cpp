@@ -1,6 +1,9 @@
+#include "Classes/GUI/Form/Form.h"
+#include "Classes/GUI/UIManager.h"
 #include "Classes/Platform/HostCallbacks.h"
 #include "Classes/Platform/KivSDK.h"
 #include "Classes/SceneManager.h"
+#include "Engine/Core/Director.h"
 #include "Tests/GameSupport/GameTest.h"
 
 #include <climits>
@@ -154,6 +157,10 @@ TEST_F(Rewards, TheSocialGiftIsPaidOnceInOneFlushAndAnnouncedLater)
         EXPECT_EQ(takeHeard(), heard);
         game->wait(0.2);
         EXPECT_THAT(takeHeard(), ElementsAre("FACEBOOK_jib"));
+        const Form* congratulation = UIManager::instance()->findForm(WINDOW_ID_CONGRATULATION);
+        ASSERT_NE(congratulation, nullptr);
+        EXPECT_EQ(congratulation->parent(), director().runningScene());
+        EXPECT_EQ(congratulation->zOrder(), 10);
     }
 }
 

@@ -20,8 +20,7 @@ constexpr int maskZ = 20;
 constexpr int coinZ = 10;
 constexpr int counterZ = 11;
 constexpr float counterLeftOfPurse = 200;
-/// The coins burst about the middle of the screen: the shower throws them 51 to 150 to the right.
-constexpr Vec2 burstFromMiddle{-100, 0};
+constexpr int firstCoinTag = 456;
 constexpr float burstRise = -150;
 constexpr float coinDip = -8;
 constexpr float coinSpacing = 0.1f;
@@ -74,8 +73,10 @@ void UIAchievement::jiesuan(GoldPromise promise)
 
     CoinShower::Settings shower{
         .promise = std::move(promise),
-        .start = _windowSize.center() + burstFromMiddle,
+        // From the middle of the screen, to either side of it.
+        .start = _windowSize.center(),
         .burstRise = burstRise,
+        .eitherSide = true,
         .dip = coinDip,
         .spacing = coinSpacing,
         .target = [this] { return _goldIcon->worldPosition(); },
@@ -88,6 +89,7 @@ void UIAchievement::jiesuan(GoldPromise promise)
         // Only the display runs ahead; the coins are the player's when the last one has landed.
         .showTotal = [this](int total) { setTotalSum(total); },
         .finished = [this] { timers().once("ActionLucky", maskAfterCredit, [this] { ActionLucky(); }); },
+        .firstCoinTag = firstCoinTag,
     };
     _shower = CoinShower::start(this, std::move(shower));
 }

@@ -10,6 +10,7 @@
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Image.h"
+#include "Engine/Widget/Layout.h"
 #include "Engine/Widget/Panel.h"
 
 #include <numeric>
@@ -24,6 +25,7 @@ constexpr const char* layoutFile = "complete.csb";
 constexpr Vec2 shrinkToward{0.8f, 0.9f};
 constexpr float shrinkSeconds = 1.0f;
 constexpr float backdropFadeSeconds = 0.5f;
+constexpr int layoutZ = 1;
 constexpr int achievementsZ = 20;
 
 } // namespace
@@ -50,8 +52,9 @@ bool UIComplete::init()
     if (!Form::init())
         return false;
 
-    addLayout(layoutFile);
+    _rootNode = loadLayout(layoutFile);
     setAnchor(shrinkToward);
+    addChild(_rootNode, layoutZ);
     _backdrop = static_cast<Panel*>(stretchToScreen(_rootNode->child<Panel>("Panel_geceng")));
 
     _picture = static_cast<Image*>(placeOnScreen(_rootNode->child<Image>("Image_1")));

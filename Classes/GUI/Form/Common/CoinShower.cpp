@@ -21,13 +21,14 @@ namespace
 {
 
 constexpr const char* coinPicture = "res/common/common_button_gold.png";
-constexpr int firstCoinTag = 90000;
 
 constexpr float burstTime = 0.1f;
 constexpr float settleTime = 0.05f;
 constexpr float settleRise = 20;
 constexpr float burstRight = 150;
 constexpr int burstSpread = 100;
+/// Thrown either way, a coin goes at least this far from the start.
+constexpr float leastSideways = 50;
 constexpr float pauseAfterBurst = 0.5f;
 
 constexpr float dipTime = 0.1f;
@@ -68,9 +69,9 @@ float CoinShower::spreadSpacing(int amount)
     return showerSeconds / float(std::max(coinsFor(amount), 1));
 }
 
-int CoinShower::coinTag(int index)
+int CoinShower::coinTag(int index) const
 {
-    return firstCoinTag + index;
+    return _settings.firstCoinTag + index;
 }
 
 CoinShower::CoinShower(Settings settings)
@@ -110,8 +111,15 @@ void CoinShower::burst()
 
 Vec2 CoinShower::burstOffset() const
 {
-    // Only seen, so it takes nothing from the numbers of the game's rules.
-    const float right = burstRight - std::floor(burstSpread * decorationDice().fraction());
+    // Only seen, so it takes nothing from the numbers of the game's rules. The sideways draw comes first.
+    const float sideways = decorationDice().fraction();
+    float right = burstRight - std::floor(burstSpread * sideways);
+    if (_settings.eitherSide)
+    {
+        // From 100 down to -99, and then pushed away from the start.
+        const float across = burstRight - leastSideways - std::floor(2 * burstSpread * sideways);
+        right = across > 0 ? across + leastSideways : across - leastSideways;
+    }
     const float up = _settings.burstRise - std::floor(burstSpread * decorationDice().fraction());
     return {right, up};
 }

@@ -39,6 +39,8 @@ public:
         engine::Vec2 start;
         /// The burst throws each coin 51 to 150 units to the right and this to 99 units below it upwards.
         float burstRise = -150;
+        /// Throws each coin either way instead, 51 to 150 units to the right or 50 to 149 to the left.
+        bool eitherSide = false;
         /// The dip that a coin makes before it flies off.
         float dip = -10;
         /// The seconds between one coin's flight and the next; see `usualSpacing` and `spreadSpacing`.
@@ -58,6 +60,8 @@ public:
         std::function<void(int total)> showTotal;
         /// Called when the shower is over, after the mask has gone.
         std::function<void()> finished;
+        /// The tag of the first coin picture among the shower's children; the others follow it.
+        int firstCoinTag = 90000;
     };
 
     /// Starts a shower on `screen` and answers it; null for no screen.
@@ -71,7 +75,7 @@ public:
     static float spreadSpacing(int amount);
 
     /// The tag of coin picture `index` among the shower's children.
-    static int coinTag(int index);
+    int coinTag(int index) const;
 
     explicit CoinShower(Settings settings);
     /// Credits what has not landed, and opens the back key when the shower ends before its mask has gone.

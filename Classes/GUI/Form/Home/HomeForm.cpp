@@ -1,6 +1,5 @@
 #include "Classes/GUI/Form/Home/HomeForm.h"
 
-#include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/GUI/Form/Setting/SettingForm.h"
@@ -137,19 +136,9 @@ void HomeForm::placeButtons()
     _moreDot = more->child("Image_dot");
     if (!KivSDK::instance()->moreDotTiming)
         _moreDot->setVisible(true);
-    more->onTouch([this](Widget& pressed, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-        {
-            _moreDot->setVisible(false);
-            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-            kiv::KivActions::ButtonAction(&pressed);
-        }
-        else if (phase == TouchPhase::Ended)
-        {
-            pressed.setScale(1);
-            onMoreButtonClicked();
-        }
-    });
+    // A red dot goes as soon as its page is asked for, and comes back a while after the visit.
+    onPress(
+        more, [this] { onMoreButtonClicked(); }, [this] { _moreDot->setVisible(false); });
 
     Widget* coins = button("Button_coins");
     auto* sparkle = coins->findChild<ParticleSystem>("Particle_1");
@@ -158,19 +147,8 @@ void HomeForm::placeButtons()
     _coinsDot = coins->child("Image_dot");
     if (!KivSDK::instance()->coinsDotTiming)
         _coinsDot->setVisible(true);
-    coins->onTouch([this](Widget& pressed, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-        {
-            _coinsDot->setVisible(false);
-            SoundManage::instance()->playSound(RES_SOUND_ID_EFFECT_DIANJI);
-            kiv::KivActions::ButtonAction(&pressed);
-        }
-        else if (phase == TouchPhase::Ended)
-        {
-            pressed.setScale(1);
-            onCoinsButtonClicked();
-        }
-    });
+    onPress(
+        coins, [this] { onCoinsButtonClicked(); }, [this] { _coinsDot->setVisible(false); });
     if (sparkle)
     {
         Timeline* timeline = loadTimeline(layoutFile);

@@ -222,8 +222,7 @@ void SelectForm::showHouse()
         house = subMenuIds::firstHouse;
         player().saveCurrHouseID(house);
     }
-    // Houses are numbered from one on the house button.
-    _houseLevel->setText(std::to_string(house - subMenuIds::firstHouse + 1));
+    showHouseLevel(house);
     const ItemSubMenu* record = player().getItemSubMenuList()->getItemSubMenuByID(house);
     if (!check(record != nullptr))
         return;

@@ -55,6 +55,8 @@ public:
     void onHouseSelectButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
     void onColorButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
     void onChengButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
+    /// Opens the lucky draw over everything.
+    void onChouButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
     /// The four rooms: an open one leads into the play scene, a locked one shows how it opens.
     void onSpaButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
     void onMakeupButtonClicked(engine::Widget& sender, engine::TouchPhase phase);
@@ -180,9 +182,11 @@ private:
     void openHouseChooser();
     void openGirlChooser();
     void openAchievements();
+    void openLuckyDraw();
 
     void fadeBuildingOut(engine::Image* shown, void (SelectForm::*then)());
     void showHouseIn(engine::Image* building, bool second);
+    void showHouseLevel(int house);
     void showSignInDot(bool setsDue);
 
     engine::Image* roomPicture(EGameRoom room) const;

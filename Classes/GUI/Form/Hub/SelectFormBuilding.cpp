@@ -29,7 +29,6 @@ constexpr float buildingFadeIn = 3.0f;
 constexpr float burstRise = 2.0f;
 /// The burst starts this far up the screen.
 constexpr float burstStart = 1.0f / 5;
-constexpr int houseNumberBase = 162;
 constexpr float badgePulse = 1.5f;
 
 /// The achievements that are reached and whose reward waits to be claimed; `unannounced` keeps only those not
@@ -93,7 +92,13 @@ void SelectForm::showHouseIn(Image* building, bool second)
 
     burst->run(sequence(moveTo(burstRise, {_windowSize.width * 0.5f, _windowSize.height}),
                         call([this] { HouseChangeAction(); })));
-    _houseLevel->setText(std::to_string(house - houseNumberBase));
+    showHouseLevel(house);
+}
+
+// Houses are numbered from one on the house button.
+void SelectForm::showHouseLevel(int house)
+{
+    _houseLevel->setText(std::to_string(house - subMenuIds::firstHouse + 1));
 }
 
 void SelectForm::HouseChangeAction()

@@ -7,6 +7,7 @@
 #include "Classes/GUI/Form/Hub/HubNodes.h"
 #include "Classes/GUI/Form/Hub/SelectForm.h"
 #include "Classes/GUI/Form/Loading/LoadingForm.h"
+#include "Classes/GUI/Form/Lucky/UILuckyForm.h"
 #include "Classes/GUI/Form/Popup/UnlockTipForm.h"
 #include "Classes/GUI/Form/Signin/SigninForm.h"
 #include "Classes/GUI/UIFactory.h"
@@ -175,7 +176,7 @@ void SelectForm::openHouseChooser()
 
 void SelectForm::openAchievements()
 {
-    if (UIAchievement* achievements = UIFactory::instance()->showAchievementForm())
+    if (UIAchievement* achievements = UIAchievement::createInst())
         director().runningScene()->addChild(achievements, achievementsDepth);
 }
 
@@ -184,6 +185,18 @@ void SelectForm::openGirlChooser()
 {
     if (UIChooseColor* chooser = UIChooseColor::createInst())
         director().runningScene()->addChild(chooser, hub::depth::popup);
+}
+
+// No widget of the hub carries it: the lucky draw comes with the gift video.
+void SelectForm::onChouButtonClicked(Widget& sender, TouchPhase phase)
+{
+    onButtonTouched(sender, phase, &SelectForm::openLuckyDraw);
+}
+
+void SelectForm::openLuckyDraw()
+{
+    if (UILuckyForm* draw = UILuckyForm::createInst())
+        director().runningScene()->addChild(draw, hub::depth::luckyDraw);
 }
 
 void SelectForm::onshowchoose()

@@ -7,10 +7,13 @@
 #include "Classes/Notifications.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Rig.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/Button.h"
 #include "Engine/Widget/Layout.h"
 #include "Engine/Widget/Panel.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -135,6 +138,7 @@ void MenuControl::playSparkles(Node* owner)
 
 void MenuControl::showGold(int gold)
 {
+    gold = std::max(gold, 0);
     const bool beyondLimit = gold > shownGoldLimit;
     _goldLabel->setText(std::to_string(beyondLimit ? shownGoldLimit : gold));
     _plusImage->setVisible(beyondLimit);
@@ -145,16 +149,29 @@ void MenuControl::setGoldsetTotalSum(int gold)
     showGold(gold);
 }
 
+// The counter is where coins are stored, so it is where they are kept from falling below none.
 void MenuControl::setGoldTotalSum(int gold)
 {
+    if (gold < 0)
+    {
+        logError("the coin counter was given {} coins, and keeps none", gold);
+        gold = 0;
+    }
     showGold(gold);
     player().setCurrGold(gold);
     player().saveTotalGoldSum();
 }
 
+// A total posted without its count says nothing of the coins; read as none, it would take them all.
 void MenuControl::setGenXinTotalSum(Payload total)
 {
-    setGoldTotalSum(total.value_or(0));
+    if (!total)
+    {
+        logError("\"{}\" came without a coin count, and the coins stay as they are",
+                 notices::goldTotalChanged);
+        return;
+    }
+    setGoldTotalSum(*total);
 }
 
 // ---- What shows

@@ -36,6 +36,12 @@ void MagazineForm::findOwnNodes()
     keepShapeOnFrame(_topOverlay);
 }
 
+void MagazineForm::onPgecengvisible()
+{
+    if (_coverPanel)
+        _coverPanel->setVisible(false);
+}
+
 RenderTexture* MagazineForm::composeForSaving()
 {
     RenderTexture* photo = capturePhoto();

@@ -16,6 +16,8 @@ public:
     MagazineForm(Form* background, Form* girl);
 
     engine::Node* getCoverPanel() const { return _coverPanel; }
+    /// Hides the full-screen panel behind the cover.
+    void onPgecengvisible();
 
 protected:
     const char* layoutFile() const override { return "magazine.csb"; }

@@ -3,6 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
+#include "Classes/Platform/KivSDK.h"
 #include "Classes/Platform/SoundManage.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Core/Random.h"
@@ -211,6 +212,11 @@ void PictureForm::FlushCapturePicture()
 void PictureForm::CapturePictureComplete()
 {
     _keeper.complete();
+}
+
+void PictureForm::shareToEmailCallback(const std::string& path)
+{
+    KivSDK::instance()->shareToEmail(path);
 }
 
 void PictureForm::CameraFinishRandomPlaySound()

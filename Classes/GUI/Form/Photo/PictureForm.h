@@ -42,6 +42,8 @@ public:
     void FlushCapturePicture();
     /// Sends a mail that was waiting for the kept file.
     void CapturePictureComplete();
+    /// Hands the kept file to the host's mail.
+    void shareToEmailCallback(const std::string& path);
     /// One of the girl's happy lines.
     void CameraFinishRandomPlaySound();
     /// Removes the form from the running scene.
@@ -96,5 +98,5 @@ protected:
 private:
     void bindButtons();
 
-    PictureKeeper _keeper;
+    PictureKeeper _keeper{[this](const std::string& path) { shareToEmailCallback(path); }};
 };

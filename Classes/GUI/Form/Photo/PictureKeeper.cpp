@@ -40,6 +40,7 @@ void PictureKeeper::complete()
 {
     if (!_flushed || !_mailPending)
         return;
-    KivSDK::instance()->shareToEmail(_savedPath);
+    if (_mail)
+        _mail(_savedPath);
     _mailPending = false;
 }

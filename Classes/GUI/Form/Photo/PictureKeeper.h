@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine
 {
@@ -22,6 +24,10 @@ public:
         /// There was no place to write it, or writing failed.
         Failed,
     };
+
+    /// Who sends the mail of the kept file.
+    using Mailer = std::function<void(const std::string& path)>;
+    explicit PictureKeeper(Mailer mail) : _mail(std::move(mail)) {}
 
     /// Writes the picture unless one is kept already. `picture` is asked for only when it is needed.
     template <class Compose>
@@ -48,6 +54,7 @@ public:
 private:
     Outcome write(const engine::RenderTexture* picture);
 
+    Mailer _mail;
     std::string _savedPath;
     bool _mailPending = false;
     bool _flushed = false;

@@ -7,6 +7,7 @@
 #include "Engine/Widget/AtlasLabel.h"
 #include "Engine/Widget/LoadingBar.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -165,8 +166,30 @@ TEST_F(Achievements, AClaimPaysOnceAtTheEndOfItsShowerAndSortsTheRowLast)
     EXPECT_EQ(savedInt("OwedGold"), 100);
     EXPECT_NE(screen->findByTag(UIAchievement::maskTag), nullptr);
 
+    // The coins burst from the middle of the screen to both sides of it, never straight up.
+    game->wait(0.3);
+    const CoinShower* shower = nullptr;
+    for (const Ptr<Node>& child : screen->children())
+        if (const auto* each = dynamic_cast<const CoinShower*>(child.get()))
+            shower = each;
+    ASSERT_NE(shower, nullptr);
+    ASSERT_EQ(shower->children().size(), 30u);
+    const float middle = director().windowSize().width / 2;
+    int left = 0;
+    for (int coin = 0; coin < 30; ++coin)
+    {
+        const Node* picture = shower->findByTag(456 + coin);
+        ASSERT_NE(picture, nullptr);
+        const float sideways = picture->worldPosition().x - middle;
+        EXPECT_GE(std::abs(sideways), 49.5f);
+        EXPECT_LE(std::abs(sideways), 150.5f);
+        left += sideways < 0;
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 30);
+
     // The counter and the display run ahead; the coins are the player's only once the last has landed.
-    game->wait(1.5);
+    game->wait(1.2);
     shoot("achievements_claim");
     EXPECT_EQ(player().getCurrGold(), 40);
     ASSERT_NE(counter(), nullptr);

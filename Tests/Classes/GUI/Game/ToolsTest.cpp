@@ -159,6 +159,33 @@ TEST_F(Tools, TheBottleLathersTheFoamUnderItAtTheEndOfItsHitAndFliesHome)
     EXPECT_EQ(useOf(EGameItemType_Xifaye), EItemUseType_Complete);
 }
 
+// A tool meets a target where the player sees it: the picture's box on the screen, at its scale, around the
+// target's place; not a box of the picture's unscaled size that starts at that place.
+TEST_F(Tools, AToolMeetsATargetWhereItsPictureIsSeen)
+{
+    start({{.id = EGameItemType_Xifaye, .process = EGameItemHitProcessId_Lather}},
+          {{.type = foam, .id = 1, .doneNum = -1, .visible = false, .scale = 20}});
+    ItemBase* bottle = makeTool(EGameItemType_Xifaye, toolBar);
+    MonsterBase* spot = makeTarget(foam, 1, middle, {bottle});
+    const Rect seen = spot->getImage()->worldBox();
+    ASSERT_GT(seen.size.width, 60);
+
+    // The bottle jumps to a place and moves on by a hair, so that the place is the one tested.
+    const auto rest = [&](Vec2 point) {
+        game->down(toolBar);
+        game->step();
+        game->moveTo(fingerFor(bottle, point));
+        game->moveTo(fingerFor(bottle, point) + Vec2(1, 0));
+        game->wait(0.5);
+        game->up();
+        game->wait(0.6);
+    };
+    rest({seen.maxX() + 30, seen.maxY() + 30});
+    EXPECT_FALSE(spot->getMonsterVisual()) << "beyond the picture's upper right";
+    rest({seen.minX() + 5, seen.minY() + 5});
+    EXPECT_TRUE(spot->getMonsterVisual()) << "on the picture's lower left, left of and below its place";
+}
+
 TEST_F(Tools, AFinishedTargetLeavesEveryToolAndTheListOfTargets)
 {
     const auto plain = EGameMonsterType(3);

@@ -222,3 +222,26 @@ TEST_F(GiftBox, TheLandedBoxCoversNoButtonOnAnyScreen)
         game->wait(3);
     }
 }
+
+// The lucky button of the hub is bound to no widget; called, it clicks and opens a draw over everything, with
+// no test for one that is open already.
+TEST_F(GiftBox, TheLuckyButtonOpensADrawOverEverythingEachTime)
+{
+    auto& button = *node<Widget>("Button_signin");
+    game->sounds().takeStarted();
+    hub()->onChouButtonClicked(button, TouchPhase::Began);
+    EXPECT_THAT(game->sounds().takeStarted(), Contains(HasSubstr("effect_dianji")));
+    EXPECT_FALSE(isOpen(WINDOW_ID_LUCKY));
+    hub()->onChouButtonClicked(button, TouchPhase::Ended);
+    hub()->onChouButtonClicked(button, TouchPhase::Ended);
+    int draws = 0;
+    for (const Ptr<Node>& child : director().runningScene()->children())
+    {
+        if (dynamic_cast<UILuckyForm*>(child.get()))
+        {
+            ++draws;
+            EXPECT_EQ(child->zOrder(), 20);
+        }
+    }
+    EXPECT_EQ(draws, 2);
+}

@@ -207,6 +207,26 @@ TEST_F(RoomRoad, TheFirstPhotoGivesTheSecondHouseOnce)
     }
 }
 
+// Killed while the free house is announced, the game keeps the back key's block in its save; the next hub,
+// with nothing left to announce, lifts it, or the key would stay dead in the hub for good.
+TEST_F(RoomRoad, AKillDuringTheFreeHouseLeavesTheBackKeyWorking)
+{
+    openRooms(true, true, true);
+    save["MakeupAction"] = save["DressAction"] = save["CameraAction"] = true;
+    save["IsShowBAOXIANG"] = true;
+    save["LIANGXU_DIAN"] = true;
+    enterHub();
+    game->wait(0.6);
+    ASSERT_TRUE(isOpen(WINDOW_ID_CONGRATULATION));
+    kill();
+    ASSERT_TRUE(std::get<bool>(save.at("IsFANHUI")));
+
+    enterHub();
+    EXPECT_FALSE(store().getBool("IsFANHUI"));
+    game->press(Key::Back);
+    EXPECT_EQ(SceneManager::instance()->getCurrSceneID(), ESceneID_Home);
+}
+
 TEST_F(RoomRoad, AfterTheStartTapTheFreeHouseWaitsForTheGirlChooserBehindAMask)
 {
     save["SigninDays"] = 7;

@@ -1,8 +1,13 @@
 // The play scene: its three layers, its rooms, its replay and its end.
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/GUI/Form/Hud/PlaySceneHooks.h"
+#include "Classes/GUI/Form/Popup/WellDoneForm.h"
 #include "Classes/GUI/Game/Item/ItemBase.h"
+#include "Classes/GUI/UIFactory.h"
+#include "Classes/Notifications.h"
+#include "Classes/StoredKeys.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Storage/Store.h"
 #include "RoomTest.h"
 
 using namespace engine;
@@ -142,6 +147,33 @@ TEST_F(PlayScene, AReplayBuildsTheRoomAndItsTargetsAnewAndForgetsWhatTheToolsDid
     EXPECT_EQ(player().getItemUse(3), EItemUseType_None);
     EXPECT_EQ(targetsOnGirl(), targets);
     EXPECT_EQ(scene()->getGameForm(), spa());
+}
+
+// The well-done panel's replay, by touch: the panel shrinks away over the room as it was, and then the room
+// is built again, with no result asked for and the room not counted as finished.
+TEST_F(PlayScene, TheWellDonePanelsReplayShrinksAwayAndThenBuildsTheRoomAgain)
+{
+    enterRoom();
+    listenTo({notices::resultScreenDue});
+    const Weak<SpaForm> oldSpa(spa());
+    WellDoneForm* panel = UIFactory::instance()->showWellDoneForm();
+    ASSERT_NE(panel, nullptr);
+    scene()->addChild(panel, 5);
+    game->step();
+    Node* replay = panel->findBelow("Button_return");
+    ASSERT_NE(replay, nullptr);
+    game->tap(replay->worldBox().center());
+    game->wait(0.2);
+    EXPECT_NE(find(WINDOW_ID_WELLDONE), nullptr);
+    EXPECT_EQ(spa(), oldSpa.lock());
+
+    game->wait(0.5);
+    EXPECT_EQ(find(WINDOW_ID_WELLDONE), nullptr);
+    EXPECT_EQ(oldSpa.lock(), nullptr);
+    ASSERT_NE(spa(), nullptr);
+    EXPECT_EQ(scene()->getGameForm(), spa());
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    EXPECT_EQ(store().getInt(keys::achievementProgress(EAchievementType_SpaFinished)), 0);
 }
 
 TEST_F(PlayScene, LeavingThePlaySceneLetsGoOfTheTargetsAndTheHooks)

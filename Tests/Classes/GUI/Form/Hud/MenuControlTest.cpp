@@ -139,6 +139,26 @@ TEST_F(Hud, SpellsCoinsUpToItsLimitAndStoresThemOnlyWhenSet)
     EXPECT_EQ(savedInt(std::string(keys::gold)), 250);
 }
 
+// A total below none, or a posted total without its count, must not cost the player coins.
+TEST_F(Hud, NeverKeepsFewerThanNoCoinsNorTakesThemForAMissingCount)
+{
+    bar->setGoldTotalSum(300);
+    notifications().post(notices::goldTotalChanged);
+    EXPECT_EQ(shownGold(), "300");
+    EXPECT_EQ(savedInt(std::string(keys::gold)), 300);
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("without a coin count")));
+
+    bar->setGoldsetTotalSum(-3);
+    EXPECT_EQ(shownGold(), "0");
+    EXPECT_EQ(player().getCurrGold(), 300);
+
+    bar->setGoldTotalSum(-40);
+    EXPECT_EQ(shownGold(), "0");
+    EXPECT_EQ(player().getCurrGold(), 0);
+    EXPECT_EQ(savedInt(std::string(keys::gold)), 0);
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("-40")));
+}
+
 TEST_F(Hud, LeftRightAndRoomButtonsWorkOnlyInThePlayScene)
 {
     auto* room = open(create<CountingRoom>());
