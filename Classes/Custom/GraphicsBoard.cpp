@@ -130,7 +130,7 @@ Vec2 GraphicsBoard::toMask(Vec2 point) const
 
 Ptr<Sprite> GraphicsBoard::makeStamp(Vec2 maskPoint) const
 {
-    const auto stamp = make<Sprite>(_brush->picture());
+    auto stamp = make<Sprite>(_brush->picture());
     stamp->setColor(_brush->color());
     stamp->setOpacity(_brush->opacity());
     stamp->setBlend(_brush->blend());

@@ -102,15 +102,15 @@ Action forever(Action action)
     return inTurn({std::move(action)}, endless);
 }
 
-Action spawn(std::vector<Action> list)
+Action spawn(std::vector<Action> parts)
 {
-    const Actions parts = std::make_shared<const std::vector<Action>>(std::move(list));
+    const Actions held = std::make_shared<const std::vector<Action>>(std::move(parts));
     double duration = 0;
-    for (const Action& part : *parts)
+    for (const Action& part : *held)
         duration = std::max(duration, part.duration());
     return {duration, [=](Node& node, const Activity& performance) -> Action::Seek {
-                AtOnce all{performance, parts, duration};
-                for (const Action& part : *parts)
+                AtOnce all{performance, held, duration};
+                for (const Action& part : *held)
                     all.seeks.push_back(part.start(node, performance));
                 return all;
             }};

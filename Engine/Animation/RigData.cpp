@@ -86,8 +86,8 @@ RigData::Bone parseBone(const std::string& name, const Json& source, RigData& ri
 RigEvent parseEvent(const Json& source)
 {
     source.allowOnly({"time", "name", "int", "float", "string"});
-    const RigEvent event{source.get("time", 0.0f), source["name"].as<std::string>(), source.get("int", 0),
-                         source.get("float", 0.0f), source.get<std::string>("string", "")};
+    RigEvent event{source.get("time", 0.0f), source["name"].as<std::string>(), source.get("int", 0),
+                   source.get("float", 0.0f), source.get<std::string>("string", "")};
     if (event.time < 0)
         source["time"].fail("times start at 0");
     return event;
@@ -131,7 +131,7 @@ Ptr<RigData> RigData::parse(const std::string& text)
 {
     const Json root = Json::parse(text);
     root.allowOnly({"size", "bones", "animations"});
-    const Ptr<RigData> rig = make<RigData>();
+    Ptr<RigData> rig = make<RigData>();
     rig->size = root.get("size", rig->size);
     for (const auto& [name, bone] : root["bones"].members())
         addNamed(rig->bones, parseBone(name, bone, *rig), bone);

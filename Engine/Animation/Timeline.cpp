@@ -76,7 +76,7 @@ void setKeyedParts(Node& node, const Motion& motion, const Pose& pose)
 
 Ptr<TimelineSet> TimelineSet::parse(const Json& timelines)
 {
-    const Ptr<TimelineSet> set = make<TimelineSet>();
+    Ptr<TimelineSet> set = make<TimelineSet>();
     for (const auto& [name, animation] : timelines.members())
     {
         if (!set->animations.emplace(name, parseAnimation(animation)).second)

@@ -26,7 +26,9 @@ struct Color
     Color premultiplied() const { return *this * Color{a, a, a, fullOpacity}; }
     bool operator==(const Color&) const = default;
 
-    /// The nearest channel value to a level from 0 to 255.
+    /// The nearest channel value to a level from 0 to 255. Once clamped the level is never below 0, where
+    /// adding a half and cutting the fraction off rounds to the nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     static std::uint8_t channel(float level) { return std::uint8_t(std::clamp(level, 0.0f, 255.0f) + 0.5f); }
 
 private:

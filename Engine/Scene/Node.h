@@ -204,7 +204,8 @@ public:
     Ptr<Node> copyTree() const;
 
 protected:
-    /// Copies place, look and names.
+    /// Copies place, look and names; the copy is a new node, counted from nothing.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init,readability-redundant-member-init)
     Node(const Node& other) : Ref(), _traits(other._traits) {}
 
     /// Draws the node itself.

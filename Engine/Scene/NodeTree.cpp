@@ -184,7 +184,7 @@ Ptr<Node> Node::copyAlone() const
 
 Ptr<Node> Node::copyTree() const
 {
-    const Ptr<Node> copy = copyAlone();
+    Ptr<Node> copy = copyAlone();
     if (const Node& made = *copy; typeid(made) != typeid(*this))
         logError("\"{}\" is of a kind that cannot be cloned", name());
     for (const Ptr<Node>& child : _children)

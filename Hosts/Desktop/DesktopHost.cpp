@@ -140,7 +140,7 @@ std::string DesktopHost::newPhotoPath()
 
 void DesktopHost::sendEmail(Arguments arguments)
 {
-    const auto* picture = arguments.empty() ? nullptr : std::get_if<std::string>(&arguments[0]);
+    const auto* picture = arguments.empty() ? nullptr : std::get_if<std::string>(arguments.data());
     if (!check(picture))
         return;
     if (_mailer.compose(*picture))

@@ -52,7 +52,7 @@ jmethodID JavaHost::find(HostMethod method)
 
 HostValue JavaHost::call(HostMethod method, std::span<const HostValue> arguments)
 {
-    const jmethodID id = find(method);
+    jmethodID id = find(method);
     if (!id)
         return {};
 
@@ -88,7 +88,7 @@ HostValue JavaHost::invoke(jmethodID id, std::string_view signature, std::span<c
         return _java->CallStaticIntMethodA(_activity, id, values.data());
     if (signature.ends_with(")Ljava/lang/String;"))
     {
-        const auto text = static_cast<jstring>(_java->CallStaticObjectMethodA(_activity, id, values.data()));
+        auto* const text = static_cast<jstring>(_java->CallStaticObjectMethodA(_activity, id, values.data()));
         return _java->ExceptionCheck() ? HostValue() : fromJava(_java, text);
     }
     if (check(signature.ends_with(")V")))

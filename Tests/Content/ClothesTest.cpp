@@ -319,7 +319,9 @@ TEST_F(ClothesSheet, ContactSheet)
     if (!shots)
         GTEST_SKIP() << "LUMI_CLOTHES_SHOTS names no folder";
     folder = shots;
-    std::vector<std::vector<int>> withTops, withSkirts, withDresses;
+    std::vector<std::vector<int>> withTops;
+    std::vector<std::vector<int>> withSkirts;
+    std::vector<std::vector<int>> withDresses;
     for (size_t i = 0; i < tops.size(); ++i)
         withTops.push_back({tops[i], skirts[i % skirts.size()]});
     for (size_t i = 0; i < skirts.size(); ++i)

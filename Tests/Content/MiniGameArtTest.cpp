@@ -83,7 +83,7 @@ std::vector<std::string> animationNames(const RigData& rig)
 // A box of a rig on the screen: its size about its node's position.
 Rect boxAbout(Vec2 position, Size size)
 {
-    return Rect(position.x - size.width / 2, position.y - size.height / 2, size.width, size.height);
+    return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
 }
 
 bool overlap(const Rect& a, const Rect& b)
@@ -128,7 +128,7 @@ TEST(MiniGameRigs, PlayTheirAnimationsInTheOrderThatTheGamesUse)
     // The openings keep their last frame, so the cat stays in sight until the next level.
     for (const int opening : {4, 5, 6})
         EXPECT_FALSE(cat->animations[opening].loops) << cat->animations[opening].name;
-    EXPECT_EQ(cat->size, Size(180, 170));
+    EXPECT_EQ(cat->size, (Size{180, 170}));
 
     const Ptr<RigData> mice = bakedRig(hitMouseRig);
     EXPECT_THAT(animationNames(*mice), ElementsAre("hammer_hit", "hammer_idle", "zigzag_run", "zigzag_die",

@@ -218,7 +218,7 @@ protected:
     {
         const Vec2 low = _girl->toWorld({-halfFace, chin});
         const Vec2 high = _girl->toWorld({halfFace, brows});
-        return {low, Size(high.x - low.x, high.y - low.y)};
+        return {low, Size{high.x - low.x, high.y - low.y}};
     }
 
     Size _screen;
@@ -235,7 +235,7 @@ protected:
 TEST_P(SpaRoomSheet, EachPageShowsOnlyItsOwnToolsClearOfHerFaceAndTheArrows)
 {
     show(GetParam());
-    const Rect window({}, Size(KIV_DEFAULT_W, KIV_DEFAULT_H));
+    const Rect window({}, Size{KIV_DEFAULT_W, KIV_DEFAULT_H});
     for (size_t page = 0; page < pages.size(); ++page)
     {
         SCOPED_TRACE(fmt::format("page {}", page));
@@ -260,7 +260,7 @@ TEST_P(SpaRoomSheet, EachPageShowsOnlyItsOwnToolsClearOfHerFaceAndTheArrows)
                 for (const Vec2& arrow : arrows)
                 {
                     const Vec2 middle = arrow * _stretch;
-                    const Rect reach(middle - Vec2(arrowReach), Size(2 * arrowReach, 2 * arrowReach));
+                    const Rect reach(middle - Vec2(arrowReach), Size{2 * arrowReach, 2 * arrowReach});
                     EXPECT_FALSE(overlaps(tool, reach));
                 }
                 for (const int neighbour : pages[page])

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tests
 {
 
@@ -41,7 +43,8 @@ std::vector<Node*> drawsOnStage()
 
 RobotOptions options(StoredValues presets = {})
 {
-    return {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")}, .presets = presets};
+    return {.setting = {.assets = LUMI_ASSETS, .date = parseDate("2027-03-01T10:00")},
+            .presets = std::move(presets)};
 }
 
 } // namespace

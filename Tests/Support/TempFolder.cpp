@@ -26,7 +26,7 @@ TempFolder::~TempFolder()
 
 fs::path TempFolder::write(const std::string& name, std::string_view bytes) const
 {
-    const fs::path file = _path / name;
+    fs::path file = _path / name;
     fs::create_directories(file.parent_path());
     if (const std::error_code error = engine::writeFile(file, bytes))
         throw std::system_error(error, file);

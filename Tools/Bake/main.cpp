@@ -26,6 +26,8 @@ int run(const bake::Options& options, bool verbose)
 
 } // namespace
 
+// An exception that escapes the run ends the program with its message, which is what a tool should do.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     bake::Options options{.fingerprint = bakerFingerprint};

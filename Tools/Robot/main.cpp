@@ -30,11 +30,16 @@ void addPreset(RobotOptions& options, const std::string& assignment)
 
 } // namespace
 
+// An exception that escapes the run ends the program with its message, which is what a tool should do.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv)
 {
     RobotOptions options{{engine::programFolder() / "assets"}};
     std::array<int, 2> size{int(options.setting.size.width), int(options.setting.size.height)};
-    std::string date, save, pictures, script;
+    std::string date;
+    std::string save;
+    std::string pictures;
+    std::string script;
     std::vector<std::string> presets;
 
     CLI::App app("Plays Lumi Wardrobe by a script, with no window. docs/robot.md has the language.");

@@ -35,7 +35,7 @@ int KivCString::string2Int(const char* text)
 double KivCString::string2Double(const char* text)
 {
     const std::string number = textOf(text);
-    if (number.find('.') == number.npos)
+    if (number.find('.') == std::string::npos)
         return string2Int(text);
 
     size_t start = number.find_first_not_of(whiteSpace);

@@ -87,7 +87,7 @@ std::vector<std::string> KivUtils::SplitString(std::string_view text, std::strin
         return {};
 
     std::vector<std::string> pieces;
-    for (size_t end = rest.find(delimiter); end != rest.npos && !delimiter.empty();
+    for (size_t end = rest.find(delimiter); end != std::string::npos && !delimiter.empty();
          end = rest.find(delimiter))
     {
         pieces.emplace_back(rest.substr(0, end));

@@ -50,7 +50,7 @@ Action squash()
                     scaleTo(squashStep, 1));
 }
 
-void wobble(Node* node, float startScale, Action bounce, const KivActions::Done& done, float wait)
+void wobble(Node* node, float startScale, const Action& bounce, const KivActions::Done& done, float wait)
 {
     if (!node)
         return;

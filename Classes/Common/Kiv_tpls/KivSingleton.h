@@ -37,6 +37,8 @@ template <class T, class Base = SingletonBase>
 class Singleton : public Base
 {
 public:
+    Singleton(const Singleton&) = delete;
+
     /// The instance; the first call builds it.
     static T* instance()
     {
@@ -64,7 +66,6 @@ protected:
         if (sm_pInst)
             Singletons::failOnSecondInstance();
     }
-    Singleton(const Singleton&) = delete;
 
 private:
     static inline T* sm_pInst = nullptr;

@@ -54,7 +54,7 @@ protected:
     /// One swap of two boxes; the first of a level always moves the cat.
     void randomSwapeBox();
     void afterSwap();
-    void pick(Box& box);
+    void pick(Box& picked);
     void flyStars(const Box& from, int stars);
     void showCountdownBoxes();
 

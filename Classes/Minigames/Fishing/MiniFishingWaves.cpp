@@ -53,7 +53,7 @@ void MiniFishingScene::createWaveFish(float)
     for (int i = 0; i < count; ++i)
     {
         const FISH_ID kind = fishKindForRoll(roll() % 100);
-        const _FishData row = fishLevelDatas[size_t(kind)];
+        const _FishData& row = fishLevelDatas[size_t(kind)];
         Fish* fish = Fish::create(row.frameName, kind);
         // A sheet without this fish leaves it out, and the wave goes on with the others.
         if (!check(fish != nullptr))

@@ -60,10 +60,10 @@ public:
     /// One wave of mice, one or at times two, each in a lane of its own.
     void createMouseWave(float seconds);
     /// A mouse got to the end of its run unhit: it takes its seconds off the clock and goes.
-    void onMouseFinishAction(engine::Ref* mouse);
+    void onMouseFinishAction(engine::Ref* ref);
     /// Brings the hammer down on the lane last tapped, and hits every running mouse in its zone.
     void hitCheck();
-    void removeMouse(engine::Ref* mouse);
+    void removeMouse(engine::Ref* ref);
     /// Takes a fallen mouse away at the end of its fall.
     void movementCallback(Mouse& armature, MouseMovement movement, const std::string& name);
 

@@ -58,7 +58,7 @@ TEST_F(Motion, APressedButtonDropsItsOtherActionsAndComesToRest)
 
 TEST_F(Motion, EachEndsWhereAndWhenItShouldAndIgnoresNull)
 {
-    using Done = KivActions::Done;
+    using Done = const KivActions::Done&;
     const struct
     {
         std::function<void(Node*, Done)> start;

@@ -16,7 +16,11 @@ class BrokenForm : public Form
 {
 public:
     BrokenForm() : Form(WINDOW_ID_LOADING) {}
-    bool init() override { return Form::init() && false; }
+    bool init() override
+    {
+        Form::init();
+        return false;
+    }
 };
 
 } // namespace

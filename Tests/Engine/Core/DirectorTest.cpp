@@ -10,7 +10,6 @@ namespace tests
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::MatchesRegex;
 
 namespace

@@ -111,7 +111,8 @@ TEST_F(SaveFileTest, RefusesASecondCopyByAnyNameButIsNotHeldByAProgramThatTheFir
     EXPECT_THAT(log.take(), AllOf(SizeIs(2), Each(HasSubstr("already running"))));
     EXPECT_TRUE(first->write(coins));
 
-    std::string name = "sleep", seconds = "120";
+    std::string name = "sleep";
+    std::string seconds = "120";
     char* arguments[] = {name.data(), seconds.data(), nullptr};
     pid_t program = 0;
     ASSERT_EQ(posix_spawnp(&program, name.c_str(), nullptr, nullptr, arguments, environ), 0);

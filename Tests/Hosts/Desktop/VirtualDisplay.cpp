@@ -19,7 +19,7 @@ std::optional<std::string> displayNameIn(const std::string& output)
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line) && !lines.eof();)
     {
-        if (!line.empty() && line.find_first_not_of("0123456789") == line.npos)
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
             return ":" + line;
     }
     return std::nullopt;

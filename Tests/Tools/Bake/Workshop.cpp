@@ -23,7 +23,7 @@ void Workshop::draw(const std::string& name, const std::string& markup) const
 
 bake::Report Workshop::bake() const
 {
-    const bake::Report report = tryToBake();
+    bake::Report report = tryToBake();
     EXPECT_THAT(report.errors, testing::IsEmpty());
     return report;
 }

@@ -138,6 +138,7 @@ TEST(RobotProgram, TakesItsOptionsAndExitsOneAtABadLine)
     const TempFolder folder;
     const auto script = folder.write("script", "print coins\nprint key MakeupLock\nshot " +
                                                    (folder / "shot.png").string() + "\nfly\n");
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the program's path is joined to the build folder.
     Process robot({LUMI_BUILD "/lumi-robot", "--size", "72x128", "--set", "TotalGoldSum=7", "--set",
                    "MakeupLock=true", script},
                   folder / "output");

@@ -57,7 +57,7 @@ Rect sketchInk(const std::string& markup)
     {
         area = grown(area, longerSide(area) / 4);
         const float pixel = longerSide(area) / sketchPixels;
-        const Rect ink = grown(inkWithin(markup, area, 1 / pixel), 2 * pixel);
+        Rect ink = grown(inkWithin(markup, area, 1 / pixel), 2 * pixel);
         if (area.contains(ink.origin) && area.contains({ink.maxX(), ink.maxY()}))
             return ink;
     }

@@ -3,6 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Classes/GUI/Form/Mask/UIMask.h"
 #include "Classes/Notifications.h"
 #include "Classes/Platform/KivSDK.h"
@@ -52,11 +53,6 @@ constexpr float shrinkSeconds = 1.0f;
 
 // What the gift box hears from the chooser as it closes.
 constexpr int giftBoxAfterChoosing = 10;
-
-std::string numbered(const char* name, int number)
-{
-    return name + std::to_string(number);
-}
 
 Vec2 onScreen(Vec2 authored)
 {

@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Engine/Action/Actions.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Render/RenderTexture.h"
@@ -116,7 +117,7 @@ void BgForm::addLightRays(Node* roomPanel)
     rays->addChild(light);
 }
 
-void BgForm::RefreshBackground(std::string studio, std::string shooting)
+void BgForm::RefreshBackground(const std::string& studio, const std::string& shooting)
 {
     if (_backgroundImage)
         _backgroundImage->setPicture(Picture(studio));
@@ -148,7 +149,7 @@ void BgForm::setJiesuanBGVisual(int n, bool visible)
 {
     if (!_rootNode)
         return;
-    auto* panel = _rootNode->findChild<Panel>("Panel_" + std::to_string(n));
+    auto* panel = _rootNode->findChild<Panel>(numbered("Panel_", n));
     if (!panel)
         return;
     stretchToScreen(panel);

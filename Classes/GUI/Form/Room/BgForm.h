@@ -28,7 +28,7 @@ public:
     engine::RenderTexture* getPictureRender() override;
 
     /// The studio's pictures: the studio itself and the shooting view.
-    void RefreshBackground(std::string studio, std::string shooting);
+    void RefreshBackground(const std::string& studio, const std::string& shooting);
     /// True shows the studio, false the shooting view.
     void ChangeCameraBg(bool studio);
     /// The studio's zoom of the shooting view.

@@ -3,6 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Classes/GUI/Form/Popup/WellDoneForm.h"
 #include "Classes/GUI/Form/Room/PersonLayer.h"
 #include "Classes/GUI/Game/Item/ItemFactory.h"
@@ -51,11 +52,6 @@ constexpr Vec2 nearBubblePosition{-150, 600};
 constexpr float nearBubbleScale = 1.3f;
 constexpr Vec2 farBubblePosition{-560, 300};
 constexpr float farBubbleScale = 2.8f;
-
-std::string numbered(const char* prefix, int n)
-{
-    return prefix + std::to_string(n);
-}
 
 PersonLayer* girl()
 {

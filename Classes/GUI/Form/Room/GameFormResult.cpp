@@ -5,6 +5,7 @@
 #include "Classes/Entity/EntityMgr.h"
 #include "Classes/GUI/Form/Dialog/MessageBoxes.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Classes/GUI/Form/Photo/PhotoForm.h"
 #include "Classes/GUI/Form/Room/BgForm.h"
 #include "Classes/GUI/Form/Room/GameForm.h"
@@ -282,7 +283,7 @@ void GameForm::buildReporter(Node* screen)
     _reporter->setPosition(reporterAway());
     for (int flash = 0; flash < reporterFlashes; ++flash)
     {
-        Node* picture = _reporter->child("Image_" + std::to_string(flash + 1));
+        Node* picture = _reporter->child(numbered("Image_", flash + 1));
         picture->setTag(flash);
         picture->setVisible(false);
     }

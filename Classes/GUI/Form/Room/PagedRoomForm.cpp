@@ -2,6 +2,7 @@
 
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/GUI/Form/Hud/MenuControl.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Classes/GUI/Form/Popup/WellDoneForm.h"
 #include "Classes/GUI/Game/Item/ItemFactory.h"
 #include "Classes/GUI/UIFactory.h"
@@ -21,11 +22,6 @@ constexpr const char* currentPageDot = "res/common/common_daojulan_xia_yeshu01.p
 constexpr const char* otherPageDot = "res/common/common_daojulan_xia_yeshu02.png";
 /// The result backdrop that the payout takes away.
 constexpr int jiesuanPanel = 1;
-
-std::string numbered(const char* prefix, int n)
-{
-    return prefix + std::to_string(n);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Classes/Common/Kiv_tpls/KivActions.h"
 #include "Classes/Common/Kiv_tpls/KivLayout.h"
 #include "Classes/Entity/EntityMgr.h"
+#include "Classes/GUI/Form/LayoutNames.h"
 #include "Classes/GUI/Form/Popup/CongratulationForm.h"
 #include "Classes/GUI/UIFactory.h"
 #include "Classes/Notifications.h"
@@ -38,11 +39,6 @@ constexpr float pulseSeconds = 1.1f;
 constexpr float closeSeconds = 0.5f;
 constexpr float closedScale = 0.2f;
 constexpr int congratulationZ = 20;
-
-std::string numbered(const char* name, int number)
-{
-    return name + std::to_string(number);
-}
 
 } // namespace
 

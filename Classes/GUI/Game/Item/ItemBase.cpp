@@ -34,11 +34,6 @@ bool leavesCopyInSlot(EGameItemType type)
     return type == EGameItemType_Xifaye || type == EGameItemType_Hufasu || type == EGameItemType_Ximiannai;
 }
 
-bool isComb(EGameItemType type)
-{
-    return type == EGameItemType_Comb1 || type == EGameItemType_Comb2;
-}
-
 // Which targets a tool passes over without meeting them: a bottle only lathers what has no foam yet, the comb
 // only rinses foam that is there, and the shower rinses face foam and leaves drops and stains where there are
 // none.

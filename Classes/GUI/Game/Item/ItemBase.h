@@ -14,6 +14,12 @@
 
 class PersonLayer;
 
+/// The two combs, which both comb the girl's hair while they are held.
+inline bool isComb(EGameItemType type)
+{
+    return type == EGameItemType_Comb1 || type == EGameItemType_Comb2;
+}
+
 /// Where a tool is in its drag.
 enum EItemState : int
 {

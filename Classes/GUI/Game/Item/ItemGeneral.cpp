@@ -5,16 +5,6 @@
 
 using namespace engine;
 
-namespace
-{
-
-bool isComb(EGameItemType type)
-{
-    return type == EGameItemType_Comb1 || type == EGameItemType_Comb2;
-}
-
-} // namespace
-
 ItemGeneral* ItemGeneral::createInst(EGameItemType type, Image* toolImage, Image* slotImage)
 {
     return create<ItemGeneral>(type, toolImage, slotImage);

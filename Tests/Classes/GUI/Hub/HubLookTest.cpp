@@ -98,7 +98,7 @@ TEST_F(HubLook, APictureOfTheHouseIsOfTheWindowAndGivesTheButtonsBack)
     RenderTexture* picture = hub()->getPictureRender();
     ASSERT_NE(picture, nullptr);
     const Size window = director().windowSize();
-    EXPECT_EQ(picture->size(), Size(std::floor(window.width), std::floor(window.height)));
+    EXPECT_EQ(picture->size(), (Size{std::floor(window.width), std::floor(window.height)}));
     for (const char* name : {"Button_houselevel", "Button_cheng", "Image_1"})
         EXPECT_TRUE(node(name)->isVisible()) << name;
 }

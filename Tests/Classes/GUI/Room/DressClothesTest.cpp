@@ -46,7 +46,10 @@ protected:
 TEST_F(DressClothes, ADressCoversHerOwnClothesAndATopOrASkirtBringsBackTheOtherHalf)
 {
     // The garment targets: the top, the skirt, a short dress and a long one.
-    constexpr int top = 201, skirt = 202, shortDress = 203, longDress = 204;
+    constexpr int top = 201;
+    constexpr int skirt = 202;
+    constexpr int shortDress = 203;
+    constexpr int longDress = 204;
     struct Choice
     {
         int tool;
