@@ -7,10 +7,11 @@
 GoldPromise::GoldPromise(Player& player, int amount) : _player(&player), _remaining(amount) {}
 
 // The emptied promise owes nothing, so it may as well keep the player.
-// NOLINTNEXTLINE(performance-move-constructor-init)
+// NOLINTBEGIN(performance-move-constructor-init)
 GoldPromise::GoldPromise(GoldPromise&& other) noexcept
     : _player(other._player), _remaining(std::exchange(other._remaining, 0))
 {}
+// NOLINTEND(performance-move-constructor-init)
 
 GoldPromise& GoldPromise::operator=(GoldPromise other) noexcept
 {

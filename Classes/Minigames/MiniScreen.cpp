@@ -51,7 +51,7 @@ void onButtonRelease(Widget* button, std::function<void()> action)
 Picture gamePicture(const std::string& file)
 {
     if (files().find(file))
-        return Picture(file);
+        return Picture{file};
     logDebug("{} is not among the assets", file);
     return {};
 }

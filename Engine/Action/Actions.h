@@ -71,7 +71,7 @@ Action forever(Action action);
 // ---- Pace
 
 /// The same action at another pace.
-Action eased(Action action, Easing easing);
+Action eased(Action action, const Easing& easing);
 /// Speeds up, slows down, or both, as a power of time.
 Action easeIn(Action action, float rate);
 Action easeOut(Action action, float rate);

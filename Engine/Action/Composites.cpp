@@ -116,7 +116,7 @@ Action spawn(std::vector<Action> parts)
             }};
 }
 
-Action eased(Action action, Easing easing)
+Action eased(Action action, const Easing& easing)
 {
     const double duration = action.duration();
     if (duration == 0 || duration == endless)

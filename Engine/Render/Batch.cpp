@@ -20,8 +20,9 @@ constexpr std::array<GLushort, 6> twoTriangles{0, 1, 2, 2, 1, 3};
 void describeAttribute(Program::Attribute attribute, int count, GLenum type, size_t offset)
 {
     glEnableVertexAttribArray(attribute);
+    // GL takes the offset into the bound buffer in the place of a pointer.
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<void*>(offset));
+                          reinterpret_cast<void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 void applyBlend(Blend blend)

@@ -47,8 +47,8 @@ Rect boundsOf(const Quad& quad)
 
 Rect shrunkBy(const Rect& box, float margin)
 {
-    return Rect(box.minX() + margin, box.minY() + margin, box.size.width - 2 * margin,
-                box.size.height - 2 * margin);
+    return {box.minX() + margin, box.minY() + margin, box.size.width - 2 * margin,
+            box.size.height - 2 * margin};
 }
 
 bool holdsWhole(const Rect& outer, const Rect& inner)

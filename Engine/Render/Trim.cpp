@@ -55,7 +55,7 @@ Quad partOf(const Quad& quad, const Mapping& mapping, Vec2 low, Vec2 high)
     const std::array<Vec2, 4> shares{low, Vec2(high.x, low.y), Vec2(low.x, high.y), high};
     for (size_t corner = 0; corner < part.size(); ++corner)
     {
-        const Vec2 share = shares[corner];
+        const Vec2& share = shares[corner];
         part[corner].position = lerp(lerp(quad[0].position, quad[1].position, share.x),
                                      lerp(quad[2].position, quad[3].position, share.x), share.y);
         part[corner].texCoord = {std::lerp(mapping.first.x, mapping.last.x, share.x),

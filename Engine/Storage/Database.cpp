@@ -103,9 +103,9 @@ Database Database::openToInspect(const fs::path& path)
     if (size < smallestPage && (size > 0 || hasLog))
         throw DamagedDatabase("the file is cut short");
     if (size == 0)
-        return Database(":memory:", SQLITE_OPEN_READONLY);
+        return {":memory:", SQLITE_OPEN_READONLY};
     if (!hasLog)
-        return Database(uriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY);
+        return {uriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY};
 
     // A reader that is alone keeps the log's index in memory; one that takes no locks needs no right to
     // write.

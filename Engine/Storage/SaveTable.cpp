@@ -68,7 +68,7 @@ StoredValues readSaveTable(Database& database)
     StoredValues values;
     for (const Database::Row& row : database.run("SELECT key, type, value FROM saved"))
     {
-        const auto* key = std::get_if<std::string>(&row[0]);
+        const auto* key = std::get_if<std::string>(&row.front());
         if (const auto value = decode(row[1], row[2]); key && value)
             values.emplace(*key, *value);
         else

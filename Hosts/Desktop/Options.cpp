@@ -30,7 +30,7 @@ Size parseSize(std::string_view text)
 {
     const std::size_t cross = text.find('x');
     const int width = parseSide(text.substr(0, cross));
-    const int height = cross == text.npos ? 0 : parseSide(text.substr(cross + 1));
+    const int height = cross == std::string_view::npos ? 0 : parseSide(text.substr(cross + 1));
     if (width < shortestSide || height < width || height > longestSide)
     {
         throw CLI::ValidationError(

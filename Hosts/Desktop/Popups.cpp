@@ -46,9 +46,9 @@ Node* putUp(const char* layout, const std::string& words, int zOrder)
     return popup;
 }
 
-void closeOnTap(Node* popup, Widget* button, const std::function<void()>& then = {})
+void closeOnTap(Node* popup, Widget* button, std::function<void()> then = {})
 {
-    button->onTouch([popup, then](Widget& touched, TouchPhase phase) {
+    button->onTouch([popup, then = std::move(then)](Widget& touched, TouchPhase phase) {
         touched.setScale(touched.isPressed() ? pressedScale : 1.0f);
         if (phase != TouchPhase::Ended)
             return;

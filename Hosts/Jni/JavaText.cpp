@@ -12,12 +12,12 @@ constexpr const char* charset = "utf-8";
 
 jstring toJava(JNIEnv* java, const std::string& text)
 {
-    const jbyteArray bytes = java->NewByteArray(jsize(text.size()));
+    auto* const bytes = java->NewByteArray(jsize(text.size()));
     if (!bytes)
         return nullptr;
     java->SetByteArrayRegion(bytes, 0, jsize(text.size()), reinterpret_cast<const jbyte*>(text.data()));
-    const jclass string = java->FindClass("java/lang/String");
-    const jmethodID construct = java->GetMethodID(string, "<init>", "([BLjava/lang/String;)V");
+    auto* const string = java->FindClass("java/lang/String");
+    auto* const construct = java->GetMethodID(string, "<init>", "([BLjava/lang/String;)V");
     return static_cast<jstring>(java->NewObject(string, construct, bytes, java->NewStringUTF(charset)));
 }
 
@@ -25,9 +25,9 @@ std::string fromJava(JNIEnv* java, jstring text)
 {
     if (!text)
         return {};
-    const jmethodID getBytes =
+    auto* const getBytes =
         java->GetMethodID(java->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes =
+    auto* const bytes =
         static_cast<jbyteArray>(java->CallObjectMethod(text, getBytes, java->NewStringUTF(charset)));
     if (java->ExceptionCheck() || !bytes)
         return {};

@@ -199,7 +199,7 @@ TEST_P(HouseSheetTest, ClosedRoomsAreCurtainedUntilTheirCurtainsPart)
         SCOPED_TRACE(room);
         for (size_t index = 0; index < points.size(); ++index)
         {
-            const Vec2 point = points[index];
+            const Vec2& point = points[index];
             const Color room_ = colourIn(bare, room, point);
             EXPECT_GT(distance(behind[room][index], room_), 60) << "closed at " << point.x << ", " << point.y;
             EXPECT_LT(distance(colourIn(parted, room, point), room_), 24)

@@ -34,11 +34,12 @@ Fonts::Fonts()
 
 void Fonts::load(Font& font, FcConfig* config)
 {
-    const std::runtime_error wrongFile(
-        fmt::format("{} is missing or is not the font {}", font.path, font.family));
+    const auto wrongFile = [&font] {
+        return std::runtime_error(fmt::format("{} is missing or is not the font {}", font.path, font.family));
+    };
     auto bytes = readFile(font.path);
     if (!bytes || !FcConfigAppFontAddFile(config, fontconfigText(font.path.c_str())))
-        throw wrongFile;
+        throw wrongFile();
 
     const FcFontSet* loaded = FcConfigGetFonts(config, FcSetApplication);
     const FcPattern* face = loaded->fonts[loaded->nfont - 1];
@@ -47,7 +48,7 @@ void Fonts::load(Font& font, FcConfig* config)
     if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch ||
         FcStrCmp(family, fontconfigText(font.family.c_str())) != 0 ||
         FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) != FcResultMatch)
-        throw wrongFile;
+        throw wrongFile();
     font.bytes = std::move(*bytes);
     font.characters = characters;
 }

@@ -55,7 +55,7 @@ double KivString::string2Double(const std::string& text)
 
 bool KivString::isDigit(std::string_view text)
 {
-    return text.find_first_not_of("0123456789") == text.npos;
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string& KivString::toUpper(std::string& text)
@@ -120,7 +120,7 @@ std::string KivString::replace(const std::string& text, std::string_view from, s
 
     std::string result;
     size_t start = 0;
-    for (size_t found = text.find(from); found != text.npos; found = text.find(from, start))
+    for (size_t found = text.find(from); found != std::string::npos; found = text.find(from, start))
     {
         result.append(text, start, found - start).append(to);
         start = found + from.size();

@@ -39,7 +39,7 @@ Action flight(Vec2 leap, float leapHeight, Vec2 target, std::function<void()> on
                     call(std::move(onArrive)), removeSelf());
 }
 
-void launch(MiniBaseLayer& game, Sprite* reward, Vec2 from, FlightStart start, Action way)
+void launch(MiniBaseLayer& game, Sprite* reward, Vec2 from, FlightStart start, const Action& way)
 {
     reward->setPosition(from);
     game.addChild(reward, flightZOrder);

@@ -73,5 +73,5 @@ Rect Box::collisionRect() const
     const Vec2 at = position();
     const float width = size().width * std::abs(scale().x);
     const float height = size().height * std::abs(scale().y);
-    return Rect(at.x - width / 2, at.y - height / 2, width, height);
+    return {at.x - width / 2, at.y - height / 2, width, height};
 }

@@ -39,7 +39,7 @@ public:
     engine::Rect collisionRect() const;
 
 private:
-    void playLater(float delay, std::function<int()> index);
+    void playLater(float seconds, std::function<int()> index);
 
     BOXSTATE _state = BOXSTATE_EMPTY;
     int _target = 0;

@@ -126,7 +126,7 @@ Fish* MiniFishingScene::hookedFish() const
 void MiniFishingScene::catchFish(Fish* fish)
 {
     const Ptr<Fish> caught(fish);
-    const _FishData row = fishLevelDatas[size_t(fish->getFishID())];
+    const _FishData& row = fishLevelDatas[size_t(fish->getFishID())];
     // Off the sea, which ends its swim, and onto the hook by its mouth.
     fish->removeFromParent();
     fish->setPosition({0, _hook->size().height / 2});
@@ -176,7 +176,7 @@ void MiniFishingScene::landFish()
         fish->setPosition(at);
         addChild(fish.get(), fishZOrder);
 
-        const _FishData row = fishLevelDatas[size_t(fish->getFishID())];
+        const _FishData& row = fishLevelDatas[size_t(fish->getFishID())];
         switch (row.effectType)
         {
         case FISH_EFFECT_STARS:

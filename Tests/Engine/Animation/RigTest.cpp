@@ -53,7 +53,7 @@ protected:
         EngineTest::SetUp();
         Bitmap sheet(40, 20, green);
         for (int row = 0; row < sheet.height(); ++row)
-            std::fill_n(sheet.pixels().begin() + row * sheet.width(), sheet.width() / 2, red);
+            std::fill_n(sheet.pixels().begin() + std::ptrdiff_t(row) * sheet.width(), sheet.width() / 2, red);
         writePicture("doll.png", sheet);
         assets.write("doll.atlas",
                      "<plist><dict><key>texture</key><string>doll.png</string><key>frames</key><dict>" +

@@ -78,35 +78,38 @@ TEST_F(LifetimeTest, TheLiveCountHasEveryNodeAndCopyUntilTheyGo)
 
 TEST_F(LifetimeTest, EveryKindOfCallbackMayRemoveItsOwnNodeAndTheNext)
 {
-    const std::pair<const char*, std::function<void(Actor&, Handler)>> kinds[] = {
-        {"action", [](Actor& actor, Handler handler) { actor.run(sequence(call(handler), call(handler))); }},
+    const std::pair<const char*, std::function<void(Actor&, const Handler&)>> kinds[] = {
+        {"action",
+         [](Actor& actor, const Handler& handler) { actor.run(sequence(call(handler), call(handler))); }},
         {"spawned action",
-         [](Actor& actor, Handler handler) { actor.run(forever(spawn(call(handler), call(handler)))); }},
-        {"timer", [](Actor& actor, Handler handler) { actor.timers().every("tick", 0, handler); }},
+         [](Actor& actor, const Handler& handler) {
+             actor.run(forever(spawn(call(handler), call(handler))));
+         }},
+        {"timer", [](Actor& actor, const Handler& handler) { actor.timers().every("tick", 0, handler); }},
         {"notification",
-         [](Actor& actor, Handler handler) {
+         [](Actor& actor, const Handler& handler) {
              notifications().observe(&actor, "news", [=](Payload) { handler(); });
          }},
         {"key",
-         [](Actor& actor, Handler handler) {
+         [](Actor& actor, const Handler& handler) {
              actor.setKeyboardEnabled(true);
              actor.onKey = handler;
          }},
         {"touch began",
-         [](Actor& actor, Handler handler) {
+         [](Actor& actor, const Handler& handler) {
              actor.addTouchListener({.onBegan = [=](const Touch&) { return handler(), true; }});
          }},
         {"touch moved",
-         [](Actor& actor, Handler handler) {
+         [](Actor& actor, const Handler& handler) {
              actor.addTouchListener(
                  {.onBegan = [](const Touch&) { return true; }, .onMoved = [=](const Touch&) { handler(); }});
          }},
         {"widget",
-         [](Actor& actor, Handler handler) {
+         [](Actor& actor, const Handler& handler) {
              fillWith<Widget>(actor)->onTouch([=](Widget&, TouchPhase) { handler(); });
          }},
         {"scrolling",
-         [](Actor& actor, Handler handler) {
+         [](Actor& actor, const Handler& handler) {
              auto* list = fillWith<ScrollView>(actor);
              list->setInnerSize({200, 1000});
              list->onScroll([=](ScrollEvent) { handler(); });
@@ -170,7 +173,7 @@ TEST_F(LifetimeTest, NotificationsCarryTheirPayloadInOrderAndOnce)
     std::vector<std::string> heard;
     const auto first = make<Ref>();
     const auto second = make<Ref>();
-    const auto noteAs = [&](std::string who) {
+    const auto noteAs = [&](const std::string& who) {
         return [&heard, who](Payload coins) { heard.push_back(who + (coins ? std::to_string(*coins) : "")); };
     };
     notifications().observe(first.get(), "coins", noteAs("a"));

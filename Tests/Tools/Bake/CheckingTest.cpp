@@ -40,7 +40,8 @@ void expectErrors(const std::string& file, const std::string& before, const std:
 
     for (const Mistake& mistake : mistakes)
     {
-        workshop.content.write(file, before + mistake.text + after);
+        std::string content = before;
+        workshop.content.write(file, content.append(mistake.text).append(after));
         EXPECT_THAT(workshop.tryToBake().errors,
                     testing::Contains(AllOf(HasSubstr(file), HasSubstr(mistake.error))))
             << mistake.text;

@@ -167,7 +167,7 @@ private:
 
     std::string lettering(const std::string& source) const
     {
-        const std::string words = fillPlaceholders(source, [this](const std::string& name) {
+        std::string words = fillPlaceholders(source, [this](const std::string& name) {
             if (name != "text" || _text.empty())
                 throw ContentError("nothing is given for " + placeholder(name));
             return _text;

@@ -133,7 +133,7 @@ Raster packRow(const std::vector<Raster>& cells)
 {
     const int width = cells.front().width();
     const int height = cells.front().height();
-    if (width * std::ssize(cells) > longestSide * density)
+    if (width * std::ssize(cells) > std::ptrdiff_t(longestSide) * density)
         throw ContentError(fmt::format("the row would be longer than {}", longestSide));
 
     Raster row(width * int(cells.size()), height);

@@ -21,7 +21,7 @@ struct Spell
 
 } // namespace
 
-void RecordingHost::answer(const std::string& method, HostValue value)
+void RecordingHost::answer(const std::string& method, const HostValue& value)
 {
     answerWith(method, [value] { return value; });
 }

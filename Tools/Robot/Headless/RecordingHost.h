@@ -15,7 +15,7 @@ class RecordingHost : public engine::Host
 {
 public:
     /// Gives a method an answer.
-    void answer(const std::string& method, engine::HostValue value);
+    void answer(const std::string& method, const engine::HostValue& value);
     /// Gives a method an answer that is worked out at each call.
     void answerWith(const std::string& method, std::function<engine::HostValue()> reply);
     /// Takes a method away.

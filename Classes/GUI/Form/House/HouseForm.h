@@ -87,7 +87,7 @@ private:
     engine::Image* entryOf(int house) const;
     void pick(int house);
     void openBuyTip();
-    void payFor(int house, int price);
+    void payFor(int house, int goldLeft);
 
     engine::Panel* _backdrop = nullptr;
     engine::Image* _panel = nullptr;

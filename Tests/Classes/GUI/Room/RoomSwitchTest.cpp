@@ -78,7 +78,7 @@ TEST_F(RoomSwitch, LeavingTheSpaGivesHerOwnHairBackBeforeTheSpaGoes)
 TEST_F(RoomSwitch, LeavingTheSpaTakesItsUnfinishedCareOffHer)
 {
     enterRoom();
-    const auto spaTargets = [this] {
+    const auto spaTargets = [] {
         std::vector<const Monster*> left;
         for (engine::Node* panel : {girl()->getUpperPanel(), girl()->getLowerPanel()})
             for (const Ptr<Node>& child : panel->children())
@@ -252,7 +252,9 @@ TEST_F(RoomSwitch, ComingBackToAFinishedRoomStartsAWholeNewGo)
 // her.
 TEST_F(RoomSwitch, AReplayStartsOnlyTheRoomSheIsInAgain)
 {
-    constexpr int eyeTool = EGameItemType_Eyeball, lipstickTool = 28, topTool = 41;
+    constexpr int eyeTool = EGameItemType_Eyeball;
+    constexpr int lipstickTool = 28;
+    constexpr int topTool = 41;
     enterRoom(EGameRoom_Makeup);
     // Make-up: eyes of another colour, and lipstick painted on in full.
     const Item* eyes = player().getItemList()->getItemByID(eyeTool);

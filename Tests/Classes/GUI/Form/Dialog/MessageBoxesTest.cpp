@@ -142,7 +142,8 @@ TEST_F(MessageBox, TheExactWordRewardsShowsTheCoinsOfTheLastReward)
 
 TEST_F(MessageBox, BoxesAskedInARowAreAllShownEachWithItsHandler)
 {
-    std::string first = "first", second = "second";
+    std::string first = "first";
+    std::string second = "second";
     showMessageBox("One", AlertHandler(listener.get(), &Listener::onAnswer, &first), MT_TYPE_OK);
     DialogBase* older = box();
     showMessageBox("Two", AlertHandler(listener.get(), &Listener::onAnswer, &second), MT_TYPE_OK);
